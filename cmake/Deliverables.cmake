@@ -1,0 +1,31 @@
+# Libraries, the plug-in and the Python modules share one folder, built or installed, and find each other there.
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_INSTALL_RPATH $ORIGIN)
+
+# Headers are included by their path from the repository root.
+include_directories(${PROJECT_SOURCE_DIR})
+
+# tarvo_add_library(<name> STATIC|SHARED <source>...)
+# A library that C++ users can link as Tarvo::<name> once it is installed.
+function(tarvo_add_library name)
+    add_library(${name} ${ARGN})
+    target_compile_features(${name} PUBLIC cxx_std_20)
+    install(TARGETS ${name} EXPORT Tarvo DESTINATION lib INCLUDES DESTINATION include/tarvo)
+endfunction()
+
+# tarvo_install_headers()
+# Installs the headers in and below the calling folder, under their path from the repository root.
+function(tarvo_install_headers)
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DESTINATION include/tarvo FILES_MATCHING PATTERN *.hpp)
+endfunction()
+
+# tarvo_add_python_module(<name> <source>...)
+function(tarvo_add_python_module name)
+    Python3_add_library(${name} MODULE WITH_SOABI ${ARGN})
+    target_link_libraries(${name} PRIVATE Boost::${TARVO_BOOST_PYTHON})
+    target_compile_definitions(${name} PRIVATE BOOST_BIND_GLOBAL_PLACEHOLDERS)
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    install(TARGETS ${name} DESTINATION lib)
+endfunction()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "mardek/IHeaderException.hpp"
+
+namespace mardek {
+
+/// A caller broke an operation's contract. Raised by MARDEK_PRECONDITION.
+class IPreconditionException : public IHeaderException {
+public:
+    IPreconditionException(const std::string& condition, const std::string& message, const std::string& fileName,
+                           std::uint32_t line)
+        : IHeaderException("Precondition Violated:\n" + condition + "\n" + message + "\n", fileName, line)
+    {}
+};
+
+} // namespace mardek
