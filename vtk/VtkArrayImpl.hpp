@@ -12,7 +12,7 @@ template <class X>
 using ScalarOf = std::conditional_t<std::is_same_v<typename X::ValueType, char>, signed char, typename X::ValueType>;
 
 /// Storage in a new VTK array of class `X` with `K` components to a tuple.
-template <class X, unsigned K>
+template <class X, int K>
 class VtkArrayImpl : public core::IArrayImplType<core::Element<K, ScalarOf<X>>, VtkArrayImplBase> {
 public:
     explicit VtkArrayImpl(core::handle_t size = 0)

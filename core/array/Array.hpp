@@ -8,7 +8,7 @@
 namespace tarvo::core {
 
 /// A typed view, in N = 1, 2 or 3 dimensions, of a storage that other arrays may share.
-template <class T, unsigned N>
+template <class T, int N>
 class Array;
 
 /// Copying or assigning an array shares its storage, but not its fixed shape; `unshare` copies the elements.

@@ -19,7 +19,7 @@ constexpr T negated(T value)
 }
 
 /// K components of type T and nothing else: a point, a handle, a shape or an array element.
-template <unsigned K, class T>
+template <int K, class T>
 class RigidVector {
 public:
     /// Like a number, it is left unset by `RigidVector v;` and zeroed by `RigidVector v{};`.
@@ -71,7 +71,7 @@ private:
     std::array<T, K> m_components;
 };
 
-template <unsigned K, class T>
+template <int K, class T>
 constexpr RigidVector<K, T> negated(const RigidVector<K, T>& v)
 {
     return -v;
@@ -90,10 +90,10 @@ constexpr T dot(const RigidVector<3, T>& u, const RigidVector<3, T>& v)
 }
 
 /// Writes a handle or a shape as "[3, 1]", in decimal whatever the stream's flags.
-template <unsigned K, std::unsigned_integral T>
+template <int K, std::unsigned_integral T>
 std::ostream& operator<<(std::ostream& stream, const RigidVector<K, T>& v)
 {
-    for (unsigned i = 0; i < K; ++i)
+    for (int i = 0; i < K; ++i)
         stream << (i == 0 ? "[" : ", ") << std::to_string(v[i]);
     return stream << ']';
 }

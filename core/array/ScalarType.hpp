@@ -51,7 +51,7 @@ constexpr bool is_column(const ValueShape& shape, unsigned max_rows)
 }
 
 /// The element of K components of type T. A single component is the scalar itself.
-template <unsigned K, class T>
+template <int K, class T>
 using Element = std::conditional_t<K == 1, T, qel::RigidVector<K, T>>;
 
 template <class E>
@@ -60,7 +60,7 @@ struct ElementTraits {
     static constexpr unsigned components = 1;
 };
 
-template <unsigned K, class T>
+template <int K, class T>
 struct ElementTraits<qel::RigidVector<K, T>> {
     using component_type = T;
     static constexpr unsigned components = K;
