@@ -17,4 +17,6 @@ if(TARVO_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # Boost.Python reads the virtual table of an instance's holder after destroying it, and this check erases the table.
+    target_compile_options(Boost::${TARVO_BOOST_PYTHON} INTERFACE -fno-sanitize=vptr)
 endif()
