@@ -1,0 +1,54 @@
+#pragma once
+
+#include <boost/python/converter/return_from_python.hpp>
+#include <boost/python/object.hpp>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace mardek::bindings {
+
+/// Converts between bytes in an encoding and `str`. No byte is lost either way: one that means nothing in the encoding
+/// crosses as a lone surrogate. `encode` takes a `bytes` object as it is, and raises TypeError for what isn't text.
+boost::python::object decode(std::string_view bytes, const char* encoding);
+std::string encode(const boost::python::object& text, const char* encoding);
+
+/// The `int` or `float` that another kind of number, such as a NumPy scalar, stands for; anything else as it is.
+boost::python::object plain_number(const boost::python::object& value);
+
+/// How a container's elements cross to Python and back, by value. Either way may run any Python code, so
+/// neither is given a reference into the container.
+template <class T>
+struct Conversion {
+    static boost::python::object to_python(T value) { return boost::python::object(value); }
+
+    static T from_python(const boost::python::object& value)
+    {
+        const boost::python::object source = std::is_arithmetic_v<T> ? plain_number(value) : value;
+        // Does the work of `extract<T>`, about which GCC warns falsely when `T` is a shared pointer.
+        return boost::python::converter::return_from_python<T>()(boost::python::incref(source.ptr()));
+    }
+};
+
+/// Strings that hold bytes in `Encoding`, the name of a Python codec, and are `str` in Python.
+template <const char* Encoding>
+struct TextConversion {
+    static boost::python::object to_python(std::string bytes) { return decode(bytes, Encoding); }
+    static std::string from_python(const boost::python::object& text) { return encode(text, Encoding); }
+};
+
+inline constexpr char utf8[] = "utf-8";
+inline constexpr char latin1[] = "latin-1";
+
+template <>
+struct Conversion<std::string> : TextConversion<utf8> {};
+
+/// A `char` is the string of one character whose code is its byte value.
+template <>
+struct Conversion<char> {
+    static boost::python::object to_python(char value);
+    static char from_python(const boost::python::object& value);
+};
+
+} // namespace mardek::bindings
