@@ -1,0 +1,445 @@
+"""The vectors, maps and pairs of _mardekstd, and the same templates in another module."""
+
+import contextlib
+import gc
+import gzip
+import io
+import itertools
+import os
+import resource
+import weakref
+
+import numpy as np
+import pytest
+
+import _container_client as client
+import _mardekstd as std
+
+NUMBER_VECTORS = {
+    std.vector_uchar: np.ubyte,
+    std.vector_short: np.short,
+    std.vector_ushort: np.ushort,
+    std.vector_int: np.intc,
+    std.vector_uint: np.uintc,
+    std.vector_long: np.int64,
+    std.vector_ulong: np.uint64,
+    std.vector_longlong: np.longlong,
+    std.vector_ulonglong: np.ulonglong,
+    std.vector_float: np.single,
+    std.vector_double: np.double,
+}
+
+
+@contextlib.contextmanager
+def fails(error, text):
+    with pytest.raises(error) as caught:
+        yield
+    assert str(caught.value) == text
+
+
+class Meddler:
+    """An integer that runs `action` when it is converted."""
+
+    def __init__(self, value, action):
+        self.value, self.action = value, action
+
+    def __index__(self):
+        self.action()
+        return self.value
+
+
+class Endless:
+    def __len__(self):
+        return 3
+
+    def __getitem__(self, index):
+        return 1
+
+
+class Trickle(io.RawIOBase):
+    """A file that moves at most five bytes a call, keeps the buffers it is given, and runs `action` each time."""
+
+    def __init__(self, contents=b"", action=lambda: None, limit=5):
+        self.stream, self.action, self.limit, self.kept = io.BytesIO(contents), action, limit, []
+
+    def readinto(self, buffer):
+        self.action()
+        self.kept.append(buffer)
+        return self.stream.readinto(memoryview(buffer)[: self.limit])
+
+    def write(self, buffer):
+        self.action()
+        self.kept.append(buffer[: self.limit])
+        return self.stream.write(buffer[: self.limit])
+
+
+def test_module_names_its_classes_in_order():
+    vectors = "string char uchar short ushort int uint size_t long ulong longlong ulonglong float double pair_double"
+    others = "MapIterator map_string_string map_string_double map_int_double pair_double pair_int"
+    expected = [f"vector_{name}" for name in vectors.split()] + others.split() + ["TestReturnDouble", "TestReturnArray"]
+    assert [name for name in vars(std) if not name.startswith("_")] == expected
+    assert std.vector_size_t is std.vector_uint
+    assert type(iter(std.map_int_double())) is std.MapIterator
+
+
+def test_probe_functions():
+    assert std.TestReturnDouble(2.5) == 2.5
+    assert std.TestReturnArray(np.arange(6.0)[::2]) == [0, 2, 4]
+    for wrong in [1.0, 2.0], np.array(1.0):
+        with pytest.raises(TypeError):
+            std.TestReturnArray(wrong)
+
+
+def test_vector_behaves_like_a_list():
+    vector = std.vector_int((1, 2))
+    vector.append(3)
+    vector.push_back(4)
+    copy = std.vector_int(vector)
+    assert copy == vector and not copy != vector
+    vector[-4] = 7
+    assert copy != vector and not copy == vector and copy != [1, 2, 3, 4]
+    vector.extend(vector)
+    vector.reserve(100)
+    assert list(vector) == [7, 2, 3, 4] * 2 and vector.size() == len(vector) == 8
+    vector.resize(1)
+    vector.resize(3)
+    assert list(vector) == [7, 0, 0] and vector[np.int64(-3)] == 7
+
+
+@pytest.mark.parametrize(
+    "sequence, index",
+    [(std.vector_int(), 0), (std.vector_int(), -1), (std.pair_int(), 2), (std.pair_int(), -3)]
+    + [(std.vector_int([1, 2, 3]), index) for index in (3, -4, 2**32, -(2**63), 10**30)],
+)
+def test_index_out_of_range(sequence, index):
+    with fails(IndexError, "index out of range"):
+        sequence[index]
+    with fails(IndexError, "index out of range"):
+        sequence[index] = 0
+
+
+@pytest.mark.parametrize(
+    "value, text",
+    [
+        (std.vector_int(), "vector([])"),
+        (std.vector_double([1.5, 2, 1234567.0]), "vector([1.5, 2, 1.23457e+06])"),
+        (std.vector_string(["ação", "", "b"]), "vector([ação, , b])"),
+        (std.vector_char("a\xe9"), "vector([a, \xe9])"),
+        (std.vector_uchar([65, 255]), "vector([A, \xff])"),
+        (std.vector_pair_double([std.pair_double(1, 2)]), "vector([pair(1,2)])"),
+        (std.pair_double(1.5, 2), "pair(1.5,2)"),
+    ],
+)
+def test_repr(value, text):
+    assert repr(value) == text
+
+
+@pytest.mark.parametrize(
+    "cls, value, error",
+    [
+        (std.vector_int, 1.5, TypeError),
+        (std.vector_int, np.float32(1.5), TypeError),
+        (std.vector_int, 2**31, OverflowError),
+        (std.vector_uchar, 256, OverflowError),
+        (std.vector_ulong, -1, OverflowError),
+        (std.vector_double, "1", TypeError),
+        (std.vector_char, "ab", TypeError),
+        (std.vector_char, "\u0100", ValueError),
+        (std.vector_string, None, TypeError),
+        (std.vector_pair_double, None, TypeError),
+    ],
+)
+def test_value_that_does_not_fit_is_refused(cls, value, error):
+    vector = cls()
+    with pytest.raises(error):
+        vector.append(value)
+    assert len(vector) == 0
+
+
+def test_every_byte_crosses_and_comes_back():
+    every_byte = bytes(range(256))
+    characters = std.vector_char()
+    characters.fromfile(io.BytesIO(every_byte), 256)
+    assert [ord(character) for character in characters] == list(every_byte)
+    assert std.vector_char(list(characters)) == characters
+    strings = std.vector_string([every_byte])
+    assert std.vector_string(list(strings)) == strings
+
+
+def test_extend_failures():
+    vector = std.vector_int([1])
+    for operation in vector.extend, std.vector_int:
+        with fails(TypeError, "an iterable is required as first argument"):
+            operation(5)
+    with pytest.raises(TypeError, match="has no len"):
+        vector.extend(itertools.count())
+    with pytest.raises(ValueError, match="more items than its length"):
+        vector.extend(Endless())
+    with pytest.raises(TypeError):
+        vector.extend([2, "x", 3])
+    assert list(vector) == [1, 2]
+
+
+@pytest.mark.parametrize("count", [-2, 2**32, 2**40, 2**63 - 1, -(2**63), 10**30])
+def test_absurd_length_is_refused(count):
+    vector = std.vector_double([1])
+    operations = [vector.resize, vector.reserve, lambda n: vector.fromfile(io.BytesIO(), n)]
+    if 0 < count < 2**63:
+        operations.append(lambda n: vector.extend(range(n)))
+    for operation in operations:
+        with fails(RuntimeError, "vector<T> too long"):
+            operation(count)
+    assert list(vector) == [1]
+
+
+def test_argument_may_change_the_vector_while_it_is_converted():
+    vector = std.vector_int()
+    zero = Meddler(0, lambda: vector.resize(0))
+    for operation, *arguments in [("__getitem__", zero), ("__setitem__", zero, 1), ("__setitem__", 0, zero)]:
+        vector.resize(10)
+        with pytest.raises(IndexError):
+            getattr(vector, operation)(*arguments)
+    vector.extend([1, Meddler(2, lambda: vector.resize(1000)), 3])
+    assert list(vector) == [0] * 1000 + [1, 2, 3]
+
+
+def test_element_is_a_copy():
+    vector = std.vector_pair_double([std.pair_double(1, 2)])
+    element = vector[0]
+    element.first = 5
+    vector.resize(1000)
+    assert (tuple(element), tuple(vector[0]), tuple(vector[-1])) == ((5, 2), (1, 2), (0, 0))
+
+
+@pytest.mark.parametrize("cls, dtype", NUMBER_VECTORS.items())
+def test_raw_file_is_the_one_numpy_writes(cls, dtype):
+    limits = (np.finfo if issubclass(dtype, np.floating) else np.iinfo)(dtype)
+    values = np.array([limits.min, 1, limits.max], dtype)
+    file = io.BytesIO()
+    cls(values).tofile(file)
+    assert file.getvalue() == values.tobytes()
+    vector = cls([7])
+    vector.fromfile(io.BytesIO(values.tobytes()), 3)
+    assert list(vector) == [7] + values.tolist()
+
+
+@pytest.mark.parametrize("buffering", [0, -1])
+def test_large_file_is_used_at_its_own_position(tmp_path, buffering):
+    values = np.random.default_rng(1).random((300_001, 2))
+    pairs = std.vector_pair_double()
+    with open(tmp_path / "pairs", "w+b", buffering) as file:
+        file.write(b"abc" + values.tobytes() + b"xyz")
+        file.seek(0)
+        assert file.read(3) == b"abc"
+        pairs.fromfile(file, len(values))
+        assert file.read(1) == b"x"
+        pairs.tofile(file)
+        file.write(b"end")
+        assert file.tell() == 7 + 2 * values.nbytes
+    assert tuple(pairs[-1]) == tuple(values[-1])
+    assert (tmp_path / "pairs").read_bytes() == b"abc" + values.tobytes() + b"x" + values.tobytes() + b"end"
+
+
+@pytest.mark.parametrize("open_file", [open, gzip.open])
+def test_large_write_follows_what_the_file_has_buffered(tmp_path, open_file):
+    vector = std.vector_int()
+    vector.resize(100_000)
+    for mode in "wb", "ab":
+        with open_file(tmp_path / "zeros", mode) as file:
+            file.write(b"head")
+            vector.tofile(file)
+    with open_file(tmp_path / "zeros", "rb") as file:
+        assert file.read() == (b"head" + bytes(400_000)) * 2
+
+
+def test_large_write_that_stops_half_way_is_raised(tmp_path):
+    vector = std.vector_int()
+    vector.resize(100_000)
+    limits = resource.getrlimit(resource.RLIMIT_FSIZE)
+    with open(tmp_path / "limited", "wb") as file, pytest.raises(OSError, match="too large"):
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1000, limits[1]))
+        try:
+            vector.tofile(file)
+        finally:
+            resource.setrlimit(resource.RLIMIT_FSIZE, limits)
+
+
+@pytest.mark.parametrize("open_file", [io.BytesIO, Trickle])
+def test_short_file_gives_its_whole_elements(open_file):
+    vector = std.vector_double([9])
+    file = open_file(np.array([1.0, 2.0, 3.0]).tobytes()[:-1])
+    vector.fromfile(file, 0)
+    vector.fromfile(file, -1)
+    with pytest.raises(EOFError):
+        vector.fromfile(file, 5)
+    assert list(vector) == [9, 1, 2]
+
+
+def test_file_may_write_partly_and_keep_the_buffer():
+    vector = std.vector_double([1, 2, 3])
+    file = Trickle()
+    vector.tofile(file)
+    vector[0] = 0
+    vector.resize(1000)
+    assert file.stream.getvalue() == b"".join(file.kept) == np.array([1.0, 2.0, 3.0]).tobytes()
+
+
+def test_file_may_change_the_vector():
+    values = np.arange(100_000.0)
+    vector = std.vector_double(values)
+    moving = Trickle(action=lambda: vector.reserve(len(values) + 1000 * len(moving.kept) + 1), limit=50_000)
+    vector.tofile(moving)
+    assert moving.stream.getvalue() == values.tobytes()
+    with pytest.raises(RuntimeError, match="changed size"):
+        vector.tofile(Trickle(action=lambda: vector.resize(0), limit=50_000))
+    vector.fromfile(Trickle(values.tobytes(), lambda: vector.resize(1000), limit=8), 3)
+    assert list(vector)[1000:] == [2]
+
+
+def test_failure_of_the_file_is_raised():
+    vector = std.vector_int([1])
+    with open("/dev/full", "wb", buffering=0) as full, pytest.raises(OSError):
+        vector.tofile(full)
+    with pytest.raises(OSError):
+        vector.tofile(Trickle(limit=0))
+    reading, writing = os.pipe2(os.O_NONBLOCK)
+    with open(reading, "rb", buffering=0) as empty, open(writing, "wb"), pytest.raises(BlockingIOError):
+        vector.fromfile(empty, 1)
+    too_generous = io.BytesIO()
+    too_generous.read = lambda size: bytes(size + 4)
+    with pytest.raises(OSError):
+        vector.fromfile(too_generous, 1)
+    assert list(vector) == [1]
+
+
+@pytest.mark.parametrize(
+    "cls, file, text",
+    [(std.vector_int, file, "^argument must be file object$") for file in (None, "name", 1, io.StringIO())]
+    + [(cls, io.BytesIO(bytes(64)), "raw file") for cls in (std.vector_string, client.vector_Record)],
+)
+def test_raw_file_needs_a_binary_file_and_plain_elements(cls, file, text):
+    with pytest.raises(TypeError, match=text):
+        cls().tofile(file)
+    with pytest.raises(TypeError, match=text):
+        cls().fromfile(file, 1)
+
+
+def test_map_behaves_like_a_sorted_dict():
+    mapping = std.map_string_double({"b": 2.0, "a": 1})
+    assert mapping == std.map_string_double({"a": 1, "b": 2}) and mapping and mapping.__nonzero__()
+    mapping["b"] = 5
+    assert mapping != std.map_string_double({"a": 1, "b": 2})
+    mapping["B"] = 3
+    assert list(mapping) == mapping.keys() == ["B", "a", "b"] and mapping.values() == [3, 1, 5]
+    assert mapping.items() == [("B", 3), ("a", 1), ("b", 5)] and mapping.size() == len(mapping) == 3
+    assert "a" in mapping and mapping.has_key("a") and "c" not in mapping and mapping["a"] == 1
+    mapping.clear()
+    assert not mapping and not mapping.__nonzero__()
+
+
+def test_map_failures():
+    with fails(TypeError, "invalid key:x"):
+        std.map_string_string()["x"]
+    mapping = std.map_int_double()
+    with fails(TypeError, "invalid key:7"):
+        mapping[7]
+    for key, value in ("x", 1), (1, "x"):
+        with pytest.raises(TypeError):
+            mapping[key] = value
+        with pytest.raises(TypeError):
+            std.map_int_double({key: value})
+    assert len(mapping) == 0
+
+
+def test_map_iterator_keeps_its_map_and_follows_its_changes():
+    mapping = std.map_int_double({1: 0, 2: 0, 3: 0})
+    keys, reference = iter(mapping), weakref.ref(mapping)
+    del mapping
+    assert iter(keys) is keys and keys.next() == 1
+    reference().clear()
+    reference()[0] = reference()[5] = 0
+    assert list(keys) == [5]
+    reference()[6] = 0
+    with fails(StopIteration, ""):
+        next(keys)
+    del keys
+    assert reference() is None
+
+
+def test_finaliser_may_clear_a_map_that_is_being_listed():
+    entries = {key: 0.5 for key in range(10_000)}
+    mapping = std.map_int_double(entries)
+    gc.collect()
+    cycle = Endless()
+    cycle.itself = cycle
+    weakref.finalize(cycle, mapping.clear)
+    del cycle
+    assert mapping.items() == list(entries.items())
+    gc.collect()
+    assert not mapping
+
+
+def test_pair_fields_are_its_two_positions():
+    pair = std.pair_int()
+    assert list(pair) == [0, 0] and len(pair) == 2
+    pair[0] = 7
+    assert (pair.first, pair.second) == (7, 0)
+    pair.second = 8
+    with pytest.raises(TypeError):
+        pair[-1] = "x"
+    assert (pair[-2], pair[-1]) == (7, 8)
+
+
+def test_vector_of_shared_pointers_keeps_its_objects():
+    record = client.Record()
+    records = client.vector_Record([record])
+    records.resize(2)
+    assert records[0] is record and records[1] is None and records == client.vector_Record([record, None])
+    records[0].ids.append(4)
+    assert record.ids == std.vector_uint([4])
+
+
+@pytest.mark.parametrize("release", [lambda records: records.resize(0), lambda records: records.__setitem__(0, None)])
+def test_released_element_may_change_its_vector(release):
+    records = client.vector_Record([client.Record(), client.Record()])
+    weakref.finalize(records[0], records.resize, 1000)
+    release(records)
+    assert len(records) == 1000
+
+
+def test_map_keys_may_have_another_encoding():
+    records = client.records_by_name()
+    assert list(records) == records.keys() == ["Saturação", "€\udc81"]
+    assert list(records["Saturação"].ids) == [1, 2]
+    assert client.map_Record(dict(records.items())) == records
+    with fails(TypeError, "invalid key:Pressão"):
+        records["Pressão"]
+
+
+@pytest.mark.parametrize(
+    "instance",
+    [
+        std.vector_double([1]),
+        std.vector_string(["a"]),
+        client.vector_Record([None]),
+        std.map_string_double({"a": 1}),
+        iter(std.map_int_double()),
+        std.pair_int(),
+    ],
+    ids=lambda instance: type(instance).__name__,
+)
+def test_no_method_crashes_on_wrong_arguments(instance):
+    cls = type(instance)
+    wrong = [None, 1, "a", {}, io.BytesIO(), std.vector_short()]
+    unbuilt = cls.__new__(cls)
+    argument_lists = [(), *itertools.product(wrong + [unbuilt]), *itertools.product(wrong, repeat=2)]
+    for name, method in vars(cls).items():
+        if not callable(method) or name == "__reduce__":
+            continue
+        for arguments in argument_lists:
+            with contextlib.suppress(TypeError, IndexError, EOFError, RuntimeError, StopIteration):
+                method(instance, *arguments)
+            for stranger in wrong if name == "__init__" else wrong + [unbuilt]:
+                with pytest.raises((TypeError, RuntimeError)):
+                    if method(stranger, *arguments) is NotImplemented:
+                        raise TypeError
