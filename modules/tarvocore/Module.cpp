@@ -1,0 +1,22 @@
+#include "modules/tarvocore/Classes.hpp"
+#include "modules/tarvocore/NumPy.hpp"
+
+#include <boost/python/docstring_options.hpp>
+#include <boost/python/module.hpp>
+#include <boost/python/scope.hpp>
+
+BOOST_PYTHON_MODULE(_tarvocore)
+{
+    using namespace tarvo::bindings;
+
+    boost::python::docstring_options docstrings;
+    docstrings.disable_signatures();
+    boost::python::scope().attr("__doc__") = "Tarvo's arrays, topologies, geometries, grid functions and grid parts.";
+
+    initialize_numpy();
+    expose_arrays();
+    expose_topologies();
+    expose_geometries();
+    expose_grid_functions();
+    expose_grid_parts();
+}
