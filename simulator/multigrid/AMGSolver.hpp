@@ -1,0 +1,47 @@
+#pragma once
+
+#include "simulator/multigrid/CycleDriver.hpp"
+#include "simulator/support/Timer.hpp"
+
+namespace pelsor {
+
+/// Solves sparse linear systems by aggregation multigrid. Options take effect at the next solve.
+class AMGSolver {
+public:
+    /// Turns the coarse-level files off, for every solver of the process.
+    AMGSolver();
+
+    void SetCoarsening(int aggregateSize, bool rebuildEachSolve);
+    void SetCycle(char cycleType, int maxCycles);
+    void SetSolvers(std::string coarseSolver, std::string smoother, int coarsestSize, int sweeps);
+
+    /// The first two options hold for every solver of the process.
+    void SetFileOptions(bool loadCoarseMaps, bool saveCoarseMaps, bool writeSolution);
+
+    /// Lets a solve end, without complaint, at the residual that double arithmetic can reach.
+    void SetStopAtRoundingError(bool stop) { m_options.stopAtRoundingError = stop; }
+
+    /// Improves x until the Euclidean norm of A x - b is below `tolerance`, or the cycles run out.
+    ///
+    /// A has a value, a row and a column for each entry. Its rows ascend, and each holds its diagonal and no column
+    /// twice; every `blockSize` consecutive rows belong to one mesh node. A system or an option outside these limits
+    /// throws `std::invalid_argument`. The hierarchy is kept for as long as the pattern stays the same.
+    void Solve(const std::vector<double>& values, const std::vector<Index>& rows, const std::vector<Index>& columns,
+               const std::vector<double>& b, std::vector<double>& x, double tolerance, int blockSize);
+
+    const SolveOutcome& LastSolve() const { return m_lastSolve; }
+    const AMGHierarchy& Hierarchy() const { return m_hierarchy; }
+
+    /// The processor time that all solves have spent in cycles.
+    double CycleSeconds() const { return m_cycleTimer.Seconds(); }
+
+private:
+    std::size_t CountLevels(std::size_t rowCount, int blockSize) const;
+
+    AMGOptions m_options;
+    AMGHierarchy m_hierarchy;
+    SolveOutcome m_lastSolve;
+    Timer m_cycleTimer;
+};
+
+} // namespace pelsor

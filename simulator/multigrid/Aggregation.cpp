@@ -1,0 +1,164 @@
+#include "simulator/multigrid/Aggregation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace pelsor {
+
+namespace {
+
+/// A row joins an aggregate only through a connection that is at least a share of those it competes with.
+constexpr double firstStrengthDivisor = 2;
+constexpr double secondStrengthDivisor = 4;
+
+/// The graph of a matrix, made symmetric. Row i lists the columns of its off-diagonal entries, then the rows that reach
+/// it only through the transpose; the weight of a connection is the larger of |a_ij| and |a_ji|.
+SparseMatrix BuildWeights(const SparseMatrix& matrix)
+{
+    const IndexLists columns = GroupPositions(matrix.pattern.items, matrix.RowCount());
+    const std::vector<Index> entryRows = ListOfEachItem(matrix.pattern);
+
+    SparseMatrix graph;
+    graph.pattern.items.reserve(matrix.values.size());
+    graph.values.reserve(matrix.values.size());
+    for (Index row = 0; row < matrix.RowCount(); ++row) {
+        const auto connect = [&](Index neighbour, Index entry) {
+            if (neighbour == row)
+                return;
+            const Index connection = graph.pattern.Insert(neighbour);
+            graph.values.resize(graph.pattern.items.size());
+            graph.values[connection] = std::max(graph.values[connection], std::abs(matrix.values[entry]));
+        };
+        for (const Index entry : matrix.Entries(row))
+            connect(matrix.Column(entry), entry);
+        for (const Index entry : columns[row])
+            connect(entryRows[entry], entry);
+        graph.pattern.EndList();
+    }
+    return graph;
+}
+
+/// A connection is an entry of the graph. A row is free until it has an aggregate.
+class Aggregator {
+public:
+    explicit Aggregator(const SparseMatrix& matrix)
+        : m_graph(BuildWeights(matrix)), m_map{std::vector<Index>(matrix.RowCount(), noIndex)}
+    {}
+
+    AggregateMap Run(int aggregateSize) &&
+    {
+        for (Index row = 0; row < m_graph.RowCount(); ++row)
+            if (IsFree(row))
+                FoundAggregate(row, aggregateSize);
+        for (Index row = 0; row < m_graph.RowCount(); ++row)
+            if (IsFree(row))
+                PlaceLeftOver(row);
+        return std::move(m_map);
+    }
+
+private:
+    bool IsFree(Index row) const { return m_map.ofRow[row] == noIndex; }
+    Index Neighbour(Index connection) const { return m_graph.Column(connection); }
+    double Weight(Index connection) const { return m_graph.values[connection]; }
+
+    bool Touches(Index row, Index aggregate) const
+    {
+        return std::ranges::any_of(m_graph.pattern[row], [&](Index other) { return m_map.ofRow[other] == aggregate; });
+    }
+
+    /// Pairs a row with its strongest free neighbour, and grows the pair as a chain from the member added last.
+    void FoundAggregate(Index row, int aggregateSize)
+    {
+        const Index founding = StrongestFreeNeighbour(row);
+        if (founding == noIndex)
+            return;
+        const Index aggregate = m_map.ofRow[row] = m_map.count++;
+        Index connection = founding;
+        for (int size = 2; connection != noIndex; ++size) {
+            const Index member = Neighbour(connection);
+            m_map.ofRow[member] = aggregate;
+            connection = size < aggregateSize ? NextLink(member, Weight(founding)) : noIndex;
+        }
+    }
+
+    /// The connection along which the chain goes on from `member`, or `noIndex`.
+    Index NextLink(Index member, double foundingWeight) const
+    {
+        const Index strongest = StrongestFreeNeighbour(member);
+        if (strongest == noIndex)
+            return noIndex;
+        const auto holdsAgainst = [&](Index connection, Index onward) {
+            return std::max(Weight(onward), foundingWeight) / firstStrengthDivisor <= Weight(connection);
+        };
+
+        if (const Index candidate = BestCandidate(member); candidate != noIndex) {
+            const Index onward = StrongestFreeNeighbour(Neighbour(candidate));
+            if (onward == noIndex)
+                return candidate;
+            if (holdsAgainst(candidate, onward) && Weight(strongest) / secondStrengthDivisor <= Weight(candidate))
+                return candidate;
+        }
+        const Index onward = StrongestFreeNeighbour(Neighbour(strongest));
+        return onward != noIndex && holdsAgainst(strongest, onward) ? strongest : noIndex;
+    }
+
+    /// The first of the strongest connections to a free row, or `noIndex`.
+    Index StrongestFreeNeighbour(Index row) const
+    {
+        Index best = noIndex;
+        for (const Index connection : m_graph.Entries(row))
+            if (IsFree(Neighbour(connection)) && (best == noIndex || Weight(connection) > Weight(best)))
+                best = connection;
+        return best;
+    }
+
+    /// The connection to the free neighbour that touches most other members of the aggregate, the stronger of equals.
+    /// Failing that, the first one to a free neighbour that reaches the aggregate through a third row; or `noIndex`.
+    Index BestCandidate(Index member) const
+    {
+        const Index aggregate = m_map.ofRow[member];
+        Index best = noIndex;
+        int bestCount = 0;
+        for (const Index connection : m_graph.Entries(member)) {
+            if (!IsFree(Neighbour(connection)))
+                continue;
+            int count = 0;
+            for (const Index third : m_graph.pattern[Neighbour(connection)]) {
+                if (third == member)
+                    continue;
+                if (m_map.ofRow[third] == aggregate)
+                    ++count;
+                else if (best == noIndex && Touches(third, aggregate))
+                    best = connection;
+            }
+            if (count > bestCount || (count == bestCount && count > 0 && Weight(connection) > Weight(best))) {
+                best = connection;
+                bestCount = count;
+            }
+        }
+        return best;
+    }
+
+    /// Joins the last of the strongest neighbours that have an aggregate.
+    void PlaceLeftOver(Index row)
+    {
+        Index best = noIndex;
+        for (const Index connection : m_graph.Entries(row))
+            if (!IsFree(Neighbour(connection)) && (best == noIndex || Weight(connection) >= Weight(best)))
+                best = connection;
+        m_map.ofRow[row] = best == noIndex ? m_map.count++ : m_map.ofRow[Neighbour(best)];
+    }
+
+    SparseMatrix m_graph;
+    AggregateMap m_map;
+};
+
+} // namespace
+
+AggregateMap Aggregate(const SparseMatrix& matrix, int aggregateSize)
+{
+    return Aggregator(matrix).Run(aggregateSize);
+}
+
+} // namespace pelsor

@@ -1,0 +1,167 @@
+#include "simulator/multigrid/CycleDriver.hpp"
+
+#include "simulator/sparse/Norm.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <iostream>
+#include <limits>
+
+namespace pelsor {
+
+namespace {
+
+/// The growth of the residual norm, over the smallest so far, that is taken for divergence.
+constexpr double divergenceRatio = 2;
+
+/// The residual norm that rounding alone can leave: a few units in the last place of each row's diagonal term.
+double RoundingError(const AMGLevel& level)
+{
+    constexpr double lastPlaces = 8;
+    const SparseMatrix& matrix = level.matrix;
+    double sumOfSquares = 0;
+    for (Index row = 0; row < matrix.RowCount(); ++row) {
+        const double term = matrix.values[matrix.pattern.Find(row, row)] * level.x[level.sliced.Slot(row)];
+        sumOfSquares += term * term;
+    }
+    return lastPlaces * std::numeric_limits<double>::epsilon() * std::sqrt(sumOfSquares);
+}
+
+} // namespace
+
+CycleDriver::CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance)
+    : m_hierarchy(hierarchy), m_options(options), m_tolerance(tolerance), m_levels(hierarchy.Levels()),
+      m_coarsest(m_levels.size() - 1), m_denseFactors(m_levels.back().matrix),
+      m_denseB(m_levels.back().matrix.RowCount()), m_denseX(m_denseB.size())
+{
+    if (options.smoother == "ILU(0)")
+        for (const AMGLevel& level : m_levels.first(m_coarsest))
+            m_incompleteFactors.emplace_back(level.matrix);
+}
+
+SolveOutcome CycleDriver::Run()
+{
+    switch (m_options.cycleType) {
+    case 'V':
+    case 'v': return Iterate(&CycleDriver::VCycle);
+    case 'F':
+    case 'f': return m_coarsest == 0 ? SolveSingleLevel() : Iterate(&CycleDriver::FCycle);
+    case 'W':
+    case 'w': return m_coarsest == 0 ? SolveSingleLevel() : Iterate(&CycleDriver::WCycle);
+    default: return {0, ResidualNorm()};
+    }
+}
+
+SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
+{
+    double norm = ResidualNorm();
+    double smallestNorm = norm;
+    int cycles = 0;
+    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm >= Tolerance(); ++cycles) {
+        (this->*cycle)();
+        norm = ResidualNorm();
+        // The coarse levels start from their last corrections. That speeds convergence, but in a deep hierarchy the
+        // corrections can feed each other without bound.
+        if (norm > divergenceRatio * smallestNorm) {
+            ForgetCorrections();
+            smallestNorm = norm;
+        }
+        smallestNorm = std::min(smallestNorm, norm);
+    }
+    if (norm > Tolerance())
+        std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
+                  << " ciclos.\n"
+                  << std::endl;
+    return {cycles, norm};
+}
+
+SolveOutcome CycleDriver::SolveSingleLevel()
+{
+    SolveCoarsestLevel();
+    return {1, ResidualNorm()};
+}
+
+void CycleDriver::VCycle()
+{
+    Leg(0, m_coarsest);
+}
+
+void CycleDriver::FCycle()
+{
+    std::size_t level = 0;
+    for (std::size_t climb = 1; climb <= m_coarsest; ++climb)
+        level = Leg(level, climb);
+}
+
+void CycleDriver::WCycle()
+{
+    std::size_t level = 0;
+    for (std::size_t leg = 1; leg <= std::size_t{1} << (m_coarsest - 1); ++leg)
+        level = Leg(level, 1 + std::countr_zero(leg));
+}
+
+/// Returns the level at which the leg ends.
+std::size_t CycleDriver::Leg(std::size_t start, std::size_t climb)
+{
+    for (std::size_t level = start; level < m_coarsest; ++level) {
+        // Only a cycle's first leg leaves the finest level, whose residual has just been taken for its norm.
+        if (level > 0)
+            m_levels[level].UpdateResidual();
+        m_hierarchy.Restrict(level);
+    }
+    SolveCoarsestLevel();
+    const std::size_t end = m_coarsest - climb;
+    for (std::size_t level = m_coarsest; level-- > end;) {
+        m_hierarchy.Prolongate(level);
+        Smooth(level);
+    }
+    return end;
+}
+
+void CycleDriver::SolveCoarsestLevel()
+{
+    AMGLevel& level = m_levels.back();
+    for (Index row = 0; row < m_denseB.size(); ++row)
+        m_denseB[row] = level.b[level.sliced.Slot(row)];
+    if (m_options.coarseSolver == "GE")
+        m_denseFactors.DenseGE(m_denseB, m_denseX);
+    else if (m_options.coarseSolver == "LU")
+        m_denseFactors.DenseLU(m_denseB, m_denseX);
+    else
+        return;
+    for (Index row = 0; row < m_denseX.size(); ++row)
+        level.x[level.sliced.Slot(row)] = m_denseX[row];
+}
+
+void CycleDriver::Smooth(std::size_t level)
+{
+    if (m_options.smoother == "GS")
+        GaussSeidel(m_levels[level]);
+    else if (m_options.smoother == "ILU(0)")
+        m_incompleteFactors[level].ILU0Smooth(m_levels[level], m_options.sweeps);
+}
+
+void CycleDriver::GaussSeidel(AMGLevel& level) const
+{
+    for (int passesLeft = m_options.sweeps; passesLeft >= 0; --passesLeft)
+        level.sliced.GaussSeidelPass(level.b, level.x);
+}
+
+void CycleDriver::ForgetCorrections()
+{
+    for (AMGLevel& level : m_levels.subspan(1))
+        std::ranges::fill(level.x, 0.0);
+}
+
+double CycleDriver::ResidualNorm()
+{
+    m_levels.front().UpdateResidual();
+    return Norm(m_levels.front().residual);
+}
+
+double CycleDriver::Tolerance() const
+{
+    return m_options.stopAtRoundingError ? std::max(m_tolerance, RoundingError(m_levels.front())) : m_tolerance;
+}
+
+} // namespace pelsor

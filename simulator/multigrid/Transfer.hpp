@@ -1,0 +1,35 @@
+#pragma once
+
+#include "simulator/multigrid/AMGLevel.hpp"
+#include "simulator/multigrid/Aggregation.hpp"
+
+namespace pelsor {
+
+/// The level below `fine`, with its values still 0. The columns of each row are in ascending order.
+AMGLevel BuildCoarseStructure(const AMGLevel& fine, const AggregateMap& aggregates);
+
+/// The interpolation P between two neighbouring levels, which gives every row the value of its aggregate.
+class Transfer {
+public:
+    Transfer(const AMGLevel& fine, const AMGLevel& coarse, const AggregateMap& aggregates);
+
+    /// coarse A = Pᵀ A P, and coarse x = 0.
+    void RecomputeCoarseMatrix(const AMGLevel& fine, AMGLevel& coarse) const;
+
+    /// coarse b = Pᵀ residual
+    void Restrict(const AMGLevel& fine, AMGLevel& coarse) const;
+
+    /// x += P coarse x
+    void Prolongate(AMGLevel& fine, const AMGLevel& coarse) const;
+
+private:
+    struct Link {
+        Index fineSlot;
+        Index coarseSlot;
+    };
+
+    std::vector<Link> m_links;          ///< One for each fine row, in the order of the slots.
+    std::vector<Index> m_coarseEntries; ///< The coarse entry that each fine entry adds to.
+};
+
+} // namespace pelsor

@@ -1,0 +1,144 @@
+#include "simulator/sparse/SlicedMatrix.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace pelsor {
+
+namespace {
+
+/// Puts each row in the first wavefront after those of the earlier rows that it reads or is read by.
+IndexLists Wavefronts(const IndexLists& pattern)
+{
+    std::vector<Index> front(pattern.Count());
+    Index frontCount = 0;
+    for (Index row = 0; row < pattern.Count(); ++row) {
+        for (const Index column : pattern[row])
+            if (column < row)
+                front[row] = std::max(front[row], front[column] + 1);
+        for (const Index column : pattern[row])
+            if (column > row)
+                front[column] = std::max(front[column], front[row] + 1);
+        frontCount = std::max(frontCount, front[row] + 1);
+    }
+    return GroupPositions(front, frontCount);
+}
+
+void PadToMultiple(std::vector<Index>& rows, Index multiple)
+{
+    while (rows.size() % multiple != 0)
+        rows.push_back(noIndex);
+}
+
+} // namespace
+
+SlicedMatrix SlicedMatrix::InRowOrder(const IndexLists& pattern)
+{
+    std::vector<Index> rows(pattern.Count());
+    std::iota(rows.begin(), rows.end(), 0);
+    PadToMultiple(rows, height);
+    return {pattern, rows};
+}
+
+SlicedMatrix SlicedMatrix::InDependencyOrder(const IndexLists& pattern)
+{
+    const IndexLists fronts = Wavefronts(pattern);
+    std::vector<Index> rows;
+    for (Index front = 0; front < fronts.Count(); ++front) {
+        const auto first = rows.insert(rows.end(), fronts[front].begin(), fronts[front].end());
+        // Rows of like width share a slice, to keep the padding small.
+        std::stable_sort(first, rows.end(), [&](Index a, Index b) { return pattern[a].size() > pattern[b].size(); });
+        PadToMultiple(rows, height);
+    }
+    return {pattern, rows};
+}
+
+SlicedMatrix::SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows)
+    : m_slots(pattern.Count()), m_slices(rows.size() / height)
+{
+    for (Index slot = 0; slot < rows.size(); ++slot)
+        if (rows[slot] != noIndex)
+            m_slots[rows[slot]] = slot;
+    for (Index slot = 0; slot < rows.size(); slot += height)
+        AppendSlice(pattern, rows.subspan(slot, height));
+    m_termValues.resize(m_termSlots.size());
+}
+
+void SlicedMatrix::AppendSlice(const IndexLists& pattern, std::span<const Index> rows)
+{
+    Lanes<Index> ownSlots;
+    std::iota(ownSlots.begin(), ownSlots.end(), m_diagonalSources.size() * height);
+    Lanes<Index> noSources;
+    noSources.fill(noIndex);
+
+    m_diagonalSources.push_back(noSources);
+    for (Index lane = 0; lane < height && rows[lane] != noIndex; ++lane) {
+        Index term = m_termStarts.back();
+        for (const Index entry : pattern.Positions(rows[lane])) {
+            if (pattern.items[entry] == rows[lane]) {
+                m_diagonalSources.back()[lane] = entry;
+                continue;
+            }
+            if (term == m_termSlots.size()) {
+                m_termSlots.push_back(ownSlots);
+                m_termSources.push_back(noSources);
+            }
+            m_termSlots[term][lane] = m_slots[pattern.items[entry]];
+            m_termSources[term++][lane] = entry;
+        }
+    }
+    m_termStarts.push_back(static_cast<Index>(m_termSlots.size()));
+}
+
+void SlicedMatrix::SetValues(std::span<const double> values)
+{
+    const auto gather = [&](const Lanes<Index>& sources, double padding) {
+        Lanes<double> lanes;
+        for (Index lane = 0; lane < height; ++lane)
+            lanes[lane] = sources[lane] == noIndex ? padding : values[sources[lane]];
+        return lanes;
+    };
+    for (std::size_t term = 0; term < m_termValues.size(); ++term)
+        m_termValues[term] = gather(m_termSources[term], 0);
+    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
+        auto& [diagonal, inverseDiagonal] = m_slices[slice];
+        diagonal = gather(m_diagonalSources[slice], 1);
+        for (Index lane = 0; lane < height; ++lane)
+            inverseDiagonal[lane] = 1 / diagonal[lane];
+    }
+}
+
+inline SlicedMatrix::Lanes<double> SlicedMatrix::SubtractOffDiagonals(Index slice, const double* b,
+                                                                      const double* x) const
+{
+    Lanes<double> rest;
+    std::copy_n(b, height, rest.begin());
+    for (Index term = m_termStarts[slice]; term < m_termStarts[slice + 1]; ++term)
+        for (Index lane = 0; lane < height; ++lane)
+            rest[lane] -= m_termValues[term][lane] * x[m_termSlots[term][lane]];
+    return rest;
+}
+
+void SlicedMatrix::Residual(std::span<const double> b, std::span<const double> x, std::span<double> residual) const
+{
+    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
+        const std::size_t first = slice * height;
+        Lanes<double> rest = SubtractOffDiagonals(slice, &b[first], x.data());
+        for (Index lane = 0; lane < height; ++lane)
+            rest[lane] -= m_slices[slice].diagonal[lane] * x[first + lane];
+        std::ranges::copy(rest, &residual[first]);
+    }
+}
+
+void SlicedMatrix::GaussSeidelPass(std::span<const double> b, std::span<double> x) const
+{
+    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
+        const std::size_t first = slice * height;
+        Lanes<double> rest = SubtractOffDiagonals(slice, &b[first], x.data());
+        for (Index lane = 0; lane < height; ++lane)
+            rest[lane] *= m_slices[slice].inverseDiagonal[lane];
+        std::ranges::copy(rest, &x[first]);
+    }
+}
+
+} // namespace pelsor

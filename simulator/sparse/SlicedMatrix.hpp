@@ -1,0 +1,64 @@
+#pragma once
+
+#include "simulator/sparse/IndexLists.hpp"
+
+#include <array>
+
+namespace pelsor {
+
+/// A square sparse matrix laid out for speed. Its rows are stored in slots, a few slots make a slice, and the rows of a
+/// slice are padded to one width and interleaved, so that a kernel works on them all at once. The vectors that the
+/// kernels take have one value for each slot, which is 0 in a slot without a row.
+class SlicedMatrix {
+public:
+    SlicedMatrix() = default;
+
+    /// Keeps each row in the slot of its own number.
+    static SlicedMatrix InRowOrder(const IndexLists& pattern);
+
+    /// Orders the rows in wavefronts: a row comes after each earlier row that it is coupled with, and never shares a
+    /// slice with one. Visiting the slices in turn then gives what visiting the rows in ascending order would.
+    static SlicedMatrix InDependencyOrder(const IndexLists& pattern);
+
+    Index SlotCount() const { return static_cast<Index>(m_slices.size() * height); }
+    Index Slot(Index row) const { return m_slots[row]; }
+
+    /// Takes one value for each entry of the pattern.
+    void SetValues(std::span<const double> values);
+
+    /// residual = b - A x
+    void Residual(std::span<const double> b, std::span<const double> x, std::span<double> residual) const;
+
+    /// One pass over a matrix in dependency order.
+    void GaussSeidelPass(std::span<const double> b, std::span<double> x) const;
+
+private:
+    static constexpr Index height = 4;
+
+    /// One value for each row of a slice.
+    template <class T>
+    using Lanes = std::array<T, height>;
+
+    struct Slice {
+        Lanes<double> diagonal;
+        Lanes<double> inverseDiagonal;
+    };
+
+    /// `rows` has the row of each slot, or `noIndex`.
+    SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows);
+
+    void AppendSlice(const IndexLists& pattern, std::span<const Index> rows);
+    Lanes<double> SubtractOffDiagonals(Index slice, const double* b, const double* x) const;
+
+    std::vector<Index> m_slots;
+    std::vector<Slice> m_slices;
+    std::vector<Lanes<Index>> m_diagonalSources; ///< For each slice: the pattern's entries that fill it, or `noIndex`.
+
+    // A term is one off-diagonal entry of each row of a slice.
+    std::vector<Index> m_termStarts{0};
+    std::vector<Lanes<double>> m_termValues;
+    std::vector<Lanes<Index>> m_termSlots;
+    std::vector<Lanes<Index>> m_termSources;
+};
+
+} // namespace pelsor

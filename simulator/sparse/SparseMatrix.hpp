@@ -1,0 +1,17 @@
+#pragma once
+
+#include "simulator/sparse/IndexLists.hpp"
+
+namespace pelsor {
+
+/// A square matrix in compressed rows. Every row holds its diagonal entry; the columns of a row are in any order.
+struct SparseMatrix {
+    IndexLists pattern;
+    std::vector<double> values; ///< One for each item of the pattern.
+
+    Index RowCount() const { return pattern.Count(); }
+    auto Entries(Index row) const { return pattern.Positions(row); }
+    Index Column(Index entry) const { return pattern.items[entry]; }
+};
+
+} // namespace pelsor
