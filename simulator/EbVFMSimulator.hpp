@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pelsor/Simulator.hpp"
+#include "simulator/engine/EbVFMEngine.hpp"
+#include "simulator/output/MeshWriter.hpp"
+
+namespace pelsor {
+
+/// The simulator of this plug-in. A status callback may replace itself or any model object without affecting the run
+/// under way; if it calls `Execute` or `CheckSetup`, they return false and change nothing.
+class EbVFMSimulator final : public Simulator, private EngineOwner {
+public:
+    bool Execute() override;
+    bool CheckSetup(std::string& message) override;
+
+    const EbVFMEngine& Engine() const { return m_engine; }
+
+private:
+    struct Ending {
+        bool succeeded;
+        std::string message;
+    };
+
+    Ending RunEngine(const boost::shared_ptr<Mesh>& mesh);
+    ResultWriter& Results() override { return *m_results; }
+    void ReportProgress(std::string message, float percent) override { NotifyStatus(std::move(message), percent); }
+
+    EbVFMEngine m_engine;
+    bool m_setupSucceeded = false;
+    bool m_isBusy = false;
+    std::optional<MeshWriter> m_results; ///< Its mesh is only valid during a run.
+};
+
+} // namespace pelsor

@@ -1,0 +1,42 @@
+#include "simulator/discretisation/DarcyFlow.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelsor {
+
+void AddElementTerms(const FlowDomain& domain, std::span<const double> mobility, PressureSystem& system)
+{
+    for (Index element = 0; element < domain.ElementCount(); ++element) {
+        const Triple<double> faceMobility = TriangleElement::InterpolateAtFaces(domain.Nodes(element), mobility);
+        Triple<Triple<double>> conductance;
+        for (int face = 0; face < 3; ++face)
+            for (int b = 0; b < 3; ++b)
+                conductance[face][b] = domain.FluxCoefficient(element, face, b) * faceMobility[face];
+
+        // Face a leads out of the volume of node a, and the next face into it.
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                system.AddToEntry(domain.Entry(element, a, b),
+                                  conductance[TriangleElement::Next(a)][b] - conductance[a][b]);
+    }
+}
+
+double UpdateFaceFluxes(const FlowDomain& domain, std::span<const double> mobility, std::span<const double> pressure,
+                        FaceFluxes& fluxes)
+{
+    Triple<double> largestChange{};
+    for (Index element = 0; element < domain.ElementCount(); ++element) {
+        const Triple<double> faceMobility = TriangleElement::InterpolateAtFaces(domain.Nodes(element), mobility);
+        const Triple<double> nodePressure = GatherElementValues(domain.Nodes(element), pressure);
+        for (int face = 0; face < 3; ++face) {
+            const double flux = -domain.FaceFlux(element, face, nodePressure) * faceMobility[face];
+            const double change = std::abs(flux - fluxes[element][face]) / domain.FaceLength(element, face);
+            largestChange[face] = std::max(largestChange[face], change);
+            fluxes[element][face] = flux;
+        }
+    }
+    return std::ranges::max(largestChange);
+}
+
+} // namespace pelsor

@@ -1,0 +1,197 @@
+#include "simulator/engine/EbVFMEngine.hpp"
+
+#include "simulator/engine/Results.hpp"
+#include "simulator/engine/RunChecks.hpp"
+#include "simulator/engine/SetupChecks.hpp"
+#include "simulator/support/CodePage1252.hpp"
+
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+namespace pelsor {
+
+namespace {
+
+/// In m³/s. The first solve must be exact, since it finds the injection rate that the later tolerance is a share of.
+constexpr double firstTolerance = 1e-15;
+constexpr double toleranceShare = 5e-7;
+
+constexpr double secondsPerDay = 86400;
+
+} // namespace
+
+bool EbVFMEngine::Setup(const SimulationInput& input, const MeshInput& mesh, const std::string& outputDirectory,
+                        std::string& message, EngineOwner* owner)
+{
+    const Timer::Scope timing(m_timers.setup);
+    m_isSetUp = false;
+    m_files.reset();
+    m_owner = owner;
+    m_outputDirectory = outputDirectory;
+    if (!LoadModel(mesh, input, message))
+        return false;
+
+    m_pressureSystem.SetSparsity(m_domain.Neighbours());
+    m_transport = WaterTransport(m_domain, m_fluids, input.stableStep);
+    m_clock = TimeControl(input.schedule, input.controller);
+    m_initialSaturation = input.initialWaterSaturation;
+    m_recomputesStep = input.stableStep.recomputeEachStep;
+    m_outputs = input.outputs;
+    if (!owner) {
+        m_files.emplace(outputDirectory, mesh, input.outputs);
+        if (input.outputs.timeLog)
+            m_clock.OpenTimeLog(outputDirectory, "Times.txt");
+    }
+    m_isSetUp = true;
+    return true;
+}
+
+bool EbVFMEngine::LoadModel(const MeshInput& mesh, const SimulationInput& input, std::string& message)
+{
+    Refusal refusal = CheckModel(mesh, input);
+    if (!refusal) {
+        m_domain = FlowDomain(mesh, input.rock);
+        m_fluids = Fluids(input.fluids);
+        m_initialWells = WellSet(mesh, input.rock, m_domain, m_fluids);
+        refusal = CheckWellConnections(m_initialWells);
+    }
+    if (refusal)
+        message = *refusal;
+    return !refusal;
+}
+
+void EbVFMEngine::Run()
+{
+    if (!m_isSetUp)
+        throw std::runtime_error("Nenhum modelo foi aceito para execução"_cp1252);
+    {
+        const Timer::Scope timing(m_timers.run);
+        Initialise();
+        while (!m_clock.HasFinished())
+            TakeStep();
+    }
+    m_counts.injectedPoreVolumes = m_clock.InjectedPoreVolumes();
+    if (!m_owner)
+        WriteStatistics(m_outputDirectory, m_counts, m_timers);
+}
+
+void EbVFMEngine::AllocateFields()
+{
+    m_saturation.assign(m_domain.NodeCount(), m_initialSaturation);
+    m_pressure.assign(m_domain.NodeCount(), 0);
+    m_mobility.assign(m_domain.NodeCount(), 0);
+    m_fluxes.assign(m_domain.ElementCount(), {});
+}
+
+void EbVFMEngine::Initialise()
+{
+    AllocateFields();
+    m_wells = m_initialWells;
+    m_counts = {.nodes = m_domain.MeshNodeCount(), .elements = m_domain.MeshElementCount()};
+    m_clock.Reset();
+
+    m_pressureSystem.SetTolerance(firstTolerance, /*stopAtRoundingError=*/true);
+    UpdateFlow();
+    SetSolverTolerance();
+    m_clock.SetStep(m_transport.StableTimeStep(m_wells.MinInjectorTime(m_domain.PoreVolumes())));
+}
+
+void EbVFMEngine::SetSolverTolerance()
+{
+    m_pressureSystem.SetTolerance(toleranceShare * m_wells.NetInjectionRate(), /*stopAtRoundingError=*/false);
+}
+
+void EbVFMEngine::TakeStep()
+{
+    SaturationStep();
+    if (m_clock.IsPressureSolveDue())
+        UpdateFlow();
+    if (m_clock.IsGridOutputDue())
+        WriteFieldResults();
+    if (m_clock.IsWellOutputDue())
+        WriteWellResults();
+    if (m_owner)
+        ReportProgress();
+}
+
+void EbVFMEngine::SaturationStep()
+{
+    const Timer::Scope timing(m_timers.saturation);
+    m_transport.ComputeWaterInflow(m_saturation);
+    if (m_recomputesStep && m_clock.HasStarted())
+        m_clock.SetStep(m_transport.StableTimeStep());
+    m_clock.Advance(m_wells.NetInjectionRate() / m_domain.TotalPoreVolume());
+
+    m_transport.Advance(m_saturation, m_clock.Step());
+    RequireFiniteSaturation(m_saturation);
+    m_wells.Accumulate(m_fluids, m_saturation, m_clock.Step());
+    ++m_counts.saturationSteps;
+}
+
+/// A well that closes changes the flow, so the pressure is solved again until none does.
+void EbVFMEngine::UpdateFlow()
+{
+    do
+        SolvePressure();
+    while (UpdateVelocities());
+}
+
+void EbVFMEngine::SolvePressure()
+{
+    {
+        const Timer::Scope timing(m_timers.assembly);
+        m_fluids.TotalMobilities(m_saturation, m_mobility);
+        m_pressureSystem.Clear();
+        AddElementTerms(m_domain, m_mobility, m_pressureSystem);
+        m_wells.AddWellTerms(m_mobility, m_pressure, m_pressureSystem);
+    }
+    const Timer::Scope timing(m_timers.linearSolve);
+    m_pressureSystem.Solve(m_pressure);
+    RequireFinitePressure(m_pressure, m_pressureSystem.Solver().LastSolve().residualNorm);
+}
+
+/// Returns whether a well closed.
+bool EbVFMEngine::UpdateVelocities()
+{
+    const Timer::Scope timing(m_timers.velocity);
+    const double velocityChange = UpdateFaceFluxes(m_domain, m_mobility, m_pressure, m_fluxes);
+    const bool anyWellClosed = m_wells.Update(m_mobility, m_pressure);
+    RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm);
+    if (m_clock.HasStarted()) {
+        m_clock.AdaptStep(velocityChange / m_wells.TotalInjectionRate() * m_domain.TotalPoreVolume());
+        ++m_counts.velocitySteps;
+    }
+    m_transport.BuildUpwindWeights(m_domain, m_fluxes, m_wells.All());
+    return anyWellClosed;
+}
+
+void EbVFMEngine::WriteFieldResults()
+{
+    FieldResults results;
+    results.time = m_clock.Time();
+    if (m_outputs.saturation)
+        results.saturation = m_domain.ToMeshNodes(m_saturation, m_initialSaturation);
+    if (m_outputs.pressure)
+        results.pressure = m_domain.ToMeshNodes(m_pressure, 0);
+    if (m_outputs.velocity)
+        results.velocities = ComputeElementVelocities(m_domain, m_fluids, m_saturation, m_pressure);
+    Results().Write(results);
+}
+
+void EbVFMEngine::WriteWellResults()
+{
+    Results().Write(WellResults{m_clock.Time(), m_clock.InjectedPoreVolumes(),
+                                ComputeWellResults(m_wells.Injectors(), m_fluids, m_saturation),
+                                ComputeWellResults(m_wells.Producers(), m_fluids, m_saturation)});
+}
+
+void EbVFMEngine::ReportProgress()
+{
+    std::ostringstream message;
+    message << std::fixed << std::setprecision(3) << "Avanço\nTempo: "_cp1252 << m_clock.Time() / secondsPerDay
+            << " (dias).\nVPI:   " << m_clock.InjectedPoreVolumes();
+    m_owner->ReportProgress(message.str(), static_cast<float>(m_clock.PercentDone()));
+}
+
+} // namespace pelsor

@@ -1,0 +1,43 @@
+#include "simulator/engine/RunChecks.hpp"
+
+#include "simulator/support/AreFinite.hpp"
+#include "simulator/support/CodePage1252.hpp"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+namespace pelsor {
+
+void RequireFiniteSaturation(std::span<const double> saturation)
+{
+    if (!AreFinite(saturation))
+        throw std::runtime_error("A saturação não é finita"_cp1252);
+}
+
+void RequireFinitePressure(std::span<const double> pressure, double residualNorm)
+{
+    if (!std::isfinite(residualNorm) || !AreFinite(pressure))
+        throw std::runtime_error("A pressão não é finita"_cp1252);
+}
+
+void RequireSoundFlow(const WellSet& wells, double residualNorm)
+{
+    if (!(wells.NetInjectionRate() > 0))
+        throw std::runtime_error("Nenhum poço injetor está injetando"_cp1252);
+
+    constexpr double largestImbalance = 1e-3;
+    if (residualNorm > largestImbalance * wells.TotalInjectionRate()) {
+        std::ostringstream reason;
+        reason << "A solução da pressão não convergiu: resíduo de "_cp1252 << residualNorm
+               << " para uma vazão de injeção de "_cp1252 << wells.TotalInjectionRate();
+        throw std::runtime_error(reason.str());
+    }
+
+    for (const WellRecord& well : wells.All())
+        if (well.flowRate != 0 && !wells.HasPressureSupport(well))
+            throw std::runtime_error(
+                "Restam poços de vazão prescrita sem nenhum poço de pressão prescrita aberto"_cp1252);
+}
+
+} // namespace pelsor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "simulator/model/RelativePermeabilityCurve.hpp"
+
+namespace pelsor {
+
+/// Relative permeability over viscosity, in 1/(Pa·s).
+struct Mobility {
+    double water = 0;
+    double oil = 0;
+
+    double Total() const { return water + oil; }
+
+    /// The water's share of the flow.
+    double FractionalFlow() const { return water / Total(); }
+};
+
+/// How the water and the oil move, as functions of the water saturation.
+class Fluids {
+public:
+    Fluids() = default;
+
+    /// The curves must have the number of parameters that their type takes.
+    explicit Fluids(const FluidInput& input);
+
+    Mobility MobilityAt(double saturation) const;
+
+    /// The total mobility where the injected water has swept the rock.
+    double InjectionMobility() const { return MobilityAt(m_range.maximum).Total(); }
+
+    void TotalMobilities(std::span<const double> saturations, std::span<double> mobilities) const;
+    void FractionalFlows(std::span<const double> saturations, std::span<double> fractions) const;
+
+    double FractionalFlowDerivative(double saturation) const;
+
+    /// The largest derivative among evenly spread samples of the range; never negative.
+    double MaxFractionalFlowDerivative() const;
+
+private:
+    template <class Quantity>
+    void Tabulate(std::span<const double> saturations, std::span<double> results, Quantity quantity) const;
+
+    RelativePermeabilityCurve m_waterCurve;
+    RelativePermeabilityCurve m_oilCurve;
+    double m_waterFluidity = 0; ///< The inverse of the viscosity.
+    double m_oilFluidity = 0;
+    SaturationRange m_range;
+};
+
+} // namespace pelsor

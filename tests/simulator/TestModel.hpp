@@ -1,0 +1,185 @@
+#pragma once
+
+#include "pelsor/Simulator.hpp"
+
+#include <boost/make_shared.hpp>
+
+#include <map>
+
+// A small front end: the model interfaces over plain data, and the standard models of the tests and the benchmark.
+
+namespace pelsor::testing {
+
+struct TestMesh : Mesh {
+    unsigned int GetNumberOfElements() const override { return elements.size(); }
+    unsigned int GetNumberOfNodes() const override { return nodes.size(); }
+
+    bool GetElement(unsigned int index, TElement& element) override
+    {
+        element = elements.at(index);
+        return true;
+    }
+
+    bool GetNode(unsigned int index, TNode& node) const override
+    {
+        node = nodes.at(index);
+        return true;
+    }
+
+    std::vector<double> GetProperty(Property property) const override { return properties.at(property); }
+
+    void ClearSolutions() override
+    {
+        m_reportTimes.clear();
+        fields.clear();
+        wellSeries.clear();
+        labels.clear();
+    }
+
+    void AddElementSolution(int timeIndex, const std::string& name, const std::string& quantity,
+                            const std::string& unit, const std::vector<double>& values) override
+    {
+        fields[name].push_back(values);
+        Label(timeIndex, "element", name, quantity, unit);
+    }
+
+    void AddNodeSolution(int timeIndex, const std::string& name, const std::string& quantity, const std::string& unit,
+                         const std::vector<double>& values) override
+    {
+        fields[name].push_back(values);
+        Label(timeIndex, "node", name, quantity, unit);
+    }
+
+    void AddWellSolution(int timeIndex, int wellId, const std::string& name, const std::string& quantity,
+                         const std::string& unit, double value) override
+    {
+        wellSeries[wellId][name].push_back(value);
+        Label(timeIndex, "well " + std::to_string(wellId), name, quantity, unit);
+    }
+
+    void Label(int timeIndex, const std::string& place, const std::string& name, const std::string& quantity,
+               const std::string& unit)
+    {
+        if (timeIndex == 0)
+            labels += place + '|' + name + '|' + quantity + '|' + unit + '\n';
+    }
+
+    std::vector<TNode> nodes;
+    std::vector<TElement> elements;
+    std::map<Property, std::vector<double>> properties;
+
+    std::map<std::string, std::vector<std::vector<double>>> fields;       ///< By name, then by report.
+    std::map<int, std::map<std::string, std::vector<double>>> wellSeries; ///< By well and name, then by report.
+    std::string labels;                                                   ///< A line for each solution of time index 0.
+};
+
+struct TestWell : Well {
+    TestWell(Type type, unsigned int node, WellCondition condition, double value)
+        : type(type), node(node), condition(condition), value(value)
+    {}
+
+    Type GetType() const override { return type; }
+    double GetRadius() const override { return radius; }
+    WellCondition GetCondition() const override { return condition; }
+    double GetFlowRate() const override { return value; }
+    double GetPressure() const override { return value; }
+    unsigned int GetNode() const override { return node; }
+
+    Type type;
+    unsigned int node;
+    WellCondition condition;
+    double value;
+    double radius = 0.1;
+};
+
+struct TestFluids : FluidProperties {
+    double GetProperty(Property property) const override { return property == pOilViscosity ? oil : water; }
+
+    double water = 1e-3;
+    double oil = 5e-3;
+};
+
+struct TestCurves : RockFluidProperties {
+    double GetProperty(Property property) const override { return property == pMinSaturation ? minimum : maximum; }
+    TRelativePermeabilityType GetRelativePermeabilityType() const override { return type; }
+    std::vector<double> GetInjectedRelativePermeabilityParameters() const override { return injected; }
+    std::vector<double> GetDisplacedRelativePermeabilityParameters() const override { return displaced; }
+
+    double minimum = 0.2;
+    double maximum = 0.8;
+    TRelativePermeabilityType type = rptCorey;
+    std::vector<double> injected{1, 2};
+    std::vector<double> displaced{1, 2};
+};
+
+struct TestOptions : SimulationOptions {
+    QuantityType GetQuantityType() const override { return type; }
+    double GetOption(Option option) const override { return values.at(option); }
+
+    /// Ends the run at `value`, with one report of the fields and the wells there.
+    void EndAt(double value) { values.assign(3, value); }
+
+    QuantityType type = qtPVI;
+    std::vector<double> values{0.5, 0.5, 0.5};
+};
+
+struct TestModel {
+    void HandTo(Simulator& simulator) const
+    {
+        simulator.SetMesh(mesh);
+        simulator.SetWells({wells.begin(), wells.end()});
+        simulator.SetFluidProperties(fluids);
+        simulator.SetRockFluidProperties(curves);
+        simulator.SetSimulationOptions(options);
+    }
+
+    void AddWell(Well::Type type, unsigned int node, Well::WellCondition condition, double value)
+    {
+        wells.push_back(boost::make_shared<TestWell>(type, node, condition, value));
+    }
+
+    boost::shared_ptr<TestMesh> mesh = boost::make_shared<TestMesh>();
+    std::vector<boost::shared_ptr<TestWell>> wells;
+    boost::shared_ptr<TestFluids> fluids = boost::make_shared<TestFluids>();
+    boost::shared_ptr<TestCurves> curves = boost::make_shared<TestCurves>();
+    boost::shared_ptr<TestOptions> options = boost::make_shared<TestOptions>();
+};
+
+/// Uniform rock without wells, 200 m long, in squares that are cut from lower left to upper right. The nodes are
+/// numbered along x.
+inline TestModel Rectangle(unsigned int columns, unsigned int rows)
+{
+    TestModel model;
+    TestMesh& mesh = *model.mesh;
+    const double side = 200.0 / columns;
+    for (unsigned int j = 0; j <= rows; ++j)
+        for (unsigned int i = 0; i <= columns; ++i)
+            mesh.nodes.push_back({i * side, j * side});
+    for (unsigned int j = 0; j < rows; ++j) {
+        for (unsigned int i = 0; i < columns; ++i) {
+            const unsigned int lower = j * (columns + 1) + i, upper = lower + columns + 1;
+            mesh.elements.push_back({lower, lower + 1, upper + 1});
+            mesh.elements.push_back({lower, upper + 1, upper});
+        }
+    }
+    const auto uniform = [&](Mesh::Property map, double value) {
+        mesh.properties[map].assign(2 * columns * rows, value);
+    };
+    uniform(Mesh::pPorosity, 0.2);
+    uniform(Mesh::pPermeabilityXX, 1e-13);
+    uniform(Mesh::pPermeabilityXY, 0);
+    uniform(Mesh::pPermeabilityYY, 1e-13);
+    uniform(Mesh::pInitialWaterSaturation, 0.2);
+    return model;
+}
+
+/// A quarter of a five-spot in n by n squares: an injector in one corner and a producer in the opposite one.
+inline TestModel FiveSpot(unsigned int n)
+{
+    TestModel model = Rectangle(n, n);
+    model.AddWell(Well::tInjector, 0, Well::wbcPrescribedFlowRate, 1e-4);
+    model.AddWell(Well::tProducer, model.mesh->nodes.size() - 1, Well::wbcPrescribedPressure, 1e7);
+    return model;
+}
+
+} // namespace pelsor::testing
