@@ -20,15 +20,14 @@ AMGLevel BuildCoarseStructure(const AMGLevel& fine, const AggregateMap& aggregat
 }
 
 Transfer::Transfer(const AMGLevel& fine, const AMGLevel& coarse, const AggregateMap& aggregates)
-    : m_links(fine.matrix.RowCount()), m_coarseEntries(fine.matrix.values.size())
+    : m_coarseSlots(fine.sliced.SlotCount()), m_coarseEntries(fine.matrix.values.size())
 {
     for (Index row = 0; row < fine.matrix.RowCount(); ++row) {
         const Index aggregate = aggregates.ofRow[row];
-        m_links[row] = {fine.sliced.Slot(row), coarse.sliced.Slot(aggregate)};
+        m_coarseSlots[fine.sliced.Slot(row)] = coarse.sliced.Slot(aggregate);
         for (const Index entry : fine.matrix.Entries(row))
             m_coarseEntries[entry] = coarse.matrix.pattern.Find(aggregate, aggregates.ofRow[fine.matrix.Column(entry)]);
     }
-    std::ranges::sort(m_links, {}, &Link::fineSlot);
 }
 
 void Transfer::RecomputeCoarseMatrix(const AMGLevel& fine, AMGLevel& coarse) const
@@ -43,14 +42,14 @@ void Transfer::RecomputeCoarseMatrix(const AMGLevel& fine, AMGLevel& coarse) con
 void Transfer::Restrict(const AMGLevel& fine, AMGLevel& coarse) const
 {
     std::ranges::fill(coarse.b, 0.0);
-    for (const Link link : m_links)
-        coarse.b[link.coarseSlot] += fine.residual[link.fineSlot];
+    for (std::size_t slot = 0; slot < m_coarseSlots.size(); ++slot)
+        coarse.b[m_coarseSlots[slot]] += fine.residual[slot];
 }
 
 void Transfer::Prolongate(AMGLevel& fine, const AMGLevel& coarse) const
 {
-    for (const Link link : m_links)
-        fine.x[link.fineSlot] += coarse.x[link.coarseSlot];
+    for (std::size_t slot = 0; slot < m_coarseSlots.size(); ++slot)
+        fine.x[slot] += coarse.x[m_coarseSlots[slot]];
 }
 
 } // namespace pelsor

@@ -23,12 +23,7 @@ public:
     void Prolongate(AMGLevel& fine, const AMGLevel& coarse) const;
 
 private:
-    struct Link {
-        Index fineSlot;
-        Index coarseSlot;
-    };
-
-    std::vector<Link> m_links;          ///< One for each fine row, in the order of the slots.
+    std::vector<Index> m_coarseSlots;   ///< For each fine slot. One without a row has no residual, and may go anywhere.
     std::vector<Index> m_coarseEntries; ///< The coarse entry that each fine entry adds to.
 };
 

@@ -54,7 +54,7 @@ SlicedMatrix SlicedMatrix::InDependencyOrder(const IndexLists& pattern)
 }
 
 SlicedMatrix::SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows)
-    : m_slots(pattern.Count()), m_slices(rows.size() / height)
+    : m_slots(pattern.Count()), m_diagonals(rows.size() / height), m_inverseDiagonals(m_diagonals.size())
 {
     for (Index slot = 0; slot < rows.size(); ++slot)
         if (rows[slot] != noIndex)
@@ -92,53 +92,49 @@ void SlicedMatrix::AppendSlice(const IndexLists& pattern, std::span<const Index>
 
 void SlicedMatrix::SetValues(std::span<const double> values)
 {
-    const auto gather = [&](const Lanes<Index>& sources, double padding) {
+    const auto gather = [&](const Lanes<Index>& sources) {
         Lanes<double> lanes;
         for (Index lane = 0; lane < height; ++lane)
-            lanes[lane] = sources[lane] == noIndex ? padding : values[sources[lane]];
+            lanes[lane] = sources[lane] == noIndex ? 0 : values[sources[lane]];
         return lanes;
     };
-    for (std::size_t term = 0; term < m_termValues.size(); ++term)
-        m_termValues[term] = gather(m_termSources[term], 0);
-    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
-        auto& [diagonal, inverseDiagonal] = m_slices[slice];
-        diagonal = gather(m_diagonalSources[slice], 1);
+    std::ranges::transform(m_termSources, m_termValues.begin(), gather);
+    std::ranges::transform(m_diagonalSources, m_diagonals.begin(), gather);
+    for (std::size_t slice = 0; slice < m_diagonals.size(); ++slice)
         for (Index lane = 0; lane < height; ++lane)
-            inverseDiagonal[lane] = 1 / diagonal[lane];
-    }
+            m_inverseDiagonals[slice][lane] = m_diagonalSources[slice][lane] == noIndex ? 0 : 1 / m_diagonals[slice][lane];
 }
 
-inline SlicedMatrix::Lanes<double> SlicedMatrix::SubtractOffDiagonals(Index slice, const double* b,
-                                                                      const double* x) const
+/// Slice by slice, sets result = finish(slice, lane, b - the off-diagonal part of A x). `result` may be `x`.
+template <class Finish>
+void SlicedMatrix::Sweep(const double* b, const double* x, double* result, Finish finish) const
 {
-    Lanes<double> rest;
-    std::copy_n(b, height, rest.begin());
-    for (Index term = m_termStarts[slice]; term < m_termStarts[slice + 1]; ++term)
+    std::size_t term = 0;
+    for (std::size_t slice = 0; slice < m_diagonals.size(); ++slice) {
+        Lanes<double> rest;
         for (Index lane = 0; lane < height; ++lane)
-            rest[lane] -= m_termValues[term][lane] * x[m_termSlots[term][lane]];
-    return rest;
+            rest[lane] = b[slice * height + lane];
+        for (; term < m_termStarts[slice + 1]; ++term)
+            for (Index lane = 0; lane < height; ++lane)
+                rest[lane] -= m_termValues[term][lane] * x[m_termSlots[term][lane]];
+        for (Index lane = 0; lane < height; ++lane)
+            rest[lane] = finish(slice, lane, rest[lane]);
+        for (Index lane = 0; lane < height; ++lane)
+            result[slice * height + lane] = rest[lane];
+    }
 }
 
 void SlicedMatrix::Residual(std::span<const double> b, std::span<const double> x, std::span<double> residual) const
 {
-    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
-        const std::size_t first = slice * height;
-        Lanes<double> rest = SubtractOffDiagonals(slice, &b[first], x.data());
-        for (Index lane = 0; lane < height; ++lane)
-            rest[lane] -= m_slices[slice].diagonal[lane] * x[first + lane];
-        std::ranges::copy(rest, &residual[first]);
-    }
+    Sweep(b.data(), x.data(), residual.data(), [&](std::size_t slice, Index lane, double rest) {
+        return rest - m_diagonals[slice][lane] * x[slice * height + lane];
+    });
 }
 
 void SlicedMatrix::GaussSeidelPass(std::span<const double> b, std::span<double> x) const
 {
-    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
-        const std::size_t first = slice * height;
-        Lanes<double> rest = SubtractOffDiagonals(slice, &b[first], x.data());
-        for (Index lane = 0; lane < height; ++lane)
-            rest[lane] *= m_slices[slice].inverseDiagonal[lane];
-        std::ranges::copy(rest, &x[first]);
-    }
+    Sweep(b.data(), x.data(), x.data(),
+          [&](std::size_t slice, Index lane, double rest) { return rest * m_inverseDiagonals[slice][lane]; });
 }
 
 } // namespace pelsor

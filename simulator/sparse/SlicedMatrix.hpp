@@ -8,7 +8,7 @@ namespace pelsor {
 
 /// A square sparse matrix laid out for speed. Its rows are stored in slots, a few slots make a slice, and the rows of a
 /// slice are padded to one width and interleaved, so that a kernel works on them all at once. The vectors that the
-/// kernels take have one value for each slot, which is 0 in a slot without a row.
+/// kernels take have one value for each slot. A slot without a row acts as a row and a column of zeros.
 class SlicedMatrix {
 public:
     SlicedMatrix() = default;
@@ -20,7 +20,7 @@ public:
     /// slice with one. Visiting the slices in turn then gives what visiting the rows in ascending order would.
     static SlicedMatrix InDependencyOrder(const IndexLists& pattern);
 
-    Index SlotCount() const { return static_cast<Index>(m_slices.size() * height); }
+    Index SlotCount() const { return static_cast<Index>(m_diagonals.size() * height); }
     Index Slot(Index row) const { return m_slots[row]; }
 
     /// Takes one value for each entry of the pattern.
@@ -39,19 +39,17 @@ private:
     template <class T>
     using Lanes = std::array<T, height>;
 
-    struct Slice {
-        Lanes<double> diagonal;
-        Lanes<double> inverseDiagonal;
-    };
-
     /// `rows` has the row of each slot, or `noIndex`.
     SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows);
 
     void AppendSlice(const IndexLists& pattern, std::span<const Index> rows);
-    Lanes<double> SubtractOffDiagonals(Index slice, const double* b, const double* x) const;
+
+    template <class Finish>
+    void Sweep(const double* b, const double* x, double* result, Finish finish) const;
 
     std::vector<Index> m_slots;
-    std::vector<Slice> m_slices;
+    std::vector<Lanes<double>> m_diagonals;
+    std::vector<Lanes<double>> m_inverseDiagonals;
     std::vector<Lanes<Index>> m_diagonalSources; ///< For each slice: the pattern's entries that fill it, or `noIndex`.
 
     // A term is one off-diagonal entry of each row of a slice.
