@@ -24,6 +24,11 @@ IndexLists Wavefronts(const IndexLists& pattern)
     return GroupPositions(front, frontCount);
 }
 
+bool AreConsecutive(std::span<const Index> slots)
+{
+    return std::ranges::adjacent_find(slots, [](Index a, Index b) { return b != a + 1; }) == slots.end();
+}
+
 void PadToMultiple(std::vector<Index>& rows, Index multiple)
 {
     while (rows.size() % multiple != 0)
@@ -71,9 +76,10 @@ void SlicedMatrix::AppendSlice(const IndexLists& pattern, std::span<const Index>
     Lanes<Index> noSources;
     noSources.fill(noIndex);
 
+    const std::size_t firstTerm = m_termSlots.size();
     m_diagonalSources.push_back(noSources);
     for (Index lane = 0; lane < height && rows[lane] != noIndex; ++lane) {
-        Index term = m_termStarts.back();
+        std::size_t term = firstTerm;
         for (const Index entry : pattern.Positions(rows[lane])) {
             if (pattern.items[entry] == rows[lane]) {
                 m_diagonalSources.back()[lane] = entry;
@@ -87,7 +93,8 @@ void SlicedMatrix::AppendSlice(const IndexLists& pattern, std::span<const Index>
             m_termSources[term++][lane] = entry;
         }
     }
-    m_termStarts.push_back(static_cast<Index>(m_termSlots.size()));
+    const auto terms = std::span(m_termSlots).subspan(firstTerm);
+    m_slices.push_back({static_cast<Index>(terms.size()), std::ranges::all_of(terms, AreConsecutive)});
 }
 
 void SlicedMatrix::SetValues(std::span<const double> values)
@@ -102,21 +109,29 @@ void SlicedMatrix::SetValues(std::span<const double> values)
     std::ranges::transform(m_diagonalSources, m_diagonals.begin(), gather);
     for (std::size_t slice = 0; slice < m_diagonals.size(); ++slice)
         for (Index lane = 0; lane < height; ++lane)
-            m_inverseDiagonals[slice][lane] = m_diagonalSources[slice][lane] == noIndex ? 0 : 1 / m_diagonals[slice][lane];
+            m_inverseDiagonals[slice][lane] =
+                m_diagonalSources[slice][lane] == noIndex ? 0 : 1 / m_diagonals[slice][lane];
 }
 
 /// Slice by slice, sets result = finish(slice, lane, b - the off-diagonal part of A x). `result` may be `x`.
 template <class Finish>
 void SlicedMatrix::Sweep(const double* b, const double* x, double* result, Finish finish) const
 {
-    std::size_t term = 0;
-    for (std::size_t slice = 0; slice < m_diagonals.size(); ++slice) {
+    const Lanes<double>* values = m_termValues.data();
+    const Lanes<Index>* slots = m_termSlots.data();
+    for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
         Lanes<double> rest;
         for (Index lane = 0; lane < height; ++lane)
             rest[lane] = b[slice * height + lane];
-        for (; term < m_termStarts[slice + 1]; ++term)
-            for (Index lane = 0; lane < height; ++lane)
-                rest[lane] -= m_termValues[term][lane] * x[m_termSlots[term][lane]];
+        const auto subtractTerms = [&](auto slotOf) {
+            for (Index term = 0; term < m_slices[slice].termCount; ++term, ++values, ++slots)
+                for (Index lane = 0; lane < height; ++lane)
+                    rest[lane] -= (*values)[lane] * x[slotOf(lane)];
+        };
+        if (m_slices[slice].isRegular)
+            subtractTerms([&](std::size_t lane) { return slots->front() + lane; });
+        else
+            subtractTerms([&](std::size_t lane) { return (*slots)[lane]; });
         for (Index lane = 0; lane < height; ++lane)
             rest[lane] = finish(slice, lane, rest[lane]);
         for (Index lane = 0; lane < height; ++lane)

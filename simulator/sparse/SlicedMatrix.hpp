@@ -39,6 +39,11 @@ private:
     template <class T>
     using Lanes = std::array<T, height>;
 
+    struct Slice {
+        Index termCount;
+        bool isRegular; ///< Each term reads consecutive slots, as most do on a structured mesh.
+    };
+
     /// `rows` has the row of each slot, or `noIndex`.
     SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows);
 
@@ -48,12 +53,12 @@ private:
     void Sweep(const double* b, const double* x, double* result, Finish finish) const;
 
     std::vector<Index> m_slots;
+    std::vector<Slice> m_slices;
     std::vector<Lanes<double>> m_diagonals;
     std::vector<Lanes<double>> m_inverseDiagonals;
     std::vector<Lanes<Index>> m_diagonalSources; ///< For each slice: the pattern's entries that fill it, or `noIndex`.
 
     // A term is one off-diagonal entry of each row of a slice.
-    std::vector<Index> m_termStarts{0};
     std::vector<Lanes<double>> m_termValues;
     std::vector<Lanes<Index>> m_termSlots;
     std::vector<Lanes<Index>> m_termSources;
