@@ -12,7 +12,7 @@ void AddElementTerms(const FlowDomain& domain, std::span<const double> mobility,
         Triple<Triple<double>> conductance;
         for (int face = 0; face < 3; ++face)
             for (int b = 0; b < 3; ++b)
-                conductance[face][b] = domain.FluxCoefficient(element, face, b) * faceMobility[face];
+                conductance[face][b] = domain.Geometry(element).FluxCoefficient(face, b) * faceMobility[face];
 
         // Face a leads out of the volume of node a, and the next face into it.
         for (int a = 0; a < 3; ++a)
@@ -28,10 +28,11 @@ double UpdateFaceFluxes(const FlowDomain& domain, std::span<const double> mobili
     Triple<double> largestChange{};
     for (Index element = 0; element < domain.ElementCount(); ++element) {
         const Triple<double> faceMobility = TriangleElement::InterpolateAtFaces(domain.Nodes(element), mobility);
+        const FaceGeometry geometry = domain.Geometry(element);
         const Triple<double> nodePressure = GatherElementValues(domain.Nodes(element), pressure);
         for (int face = 0; face < 3; ++face) {
-            const double flux = -domain.FaceFlux(element, face, nodePressure) * faceMobility[face];
-            const double change = std::abs(flux - fluxes[element][face]) / domain.FaceLength(element, face);
+            const double flux = -geometry.FaceFlux(face, nodePressure) * faceMobility[face];
+            const double change = std::abs(flux - fluxes[element][face]) / geometry.FaceLength(face);
             largestChange[face] = std::max(largestChange[face], change);
             fluxes[element][face] = flux;
         }

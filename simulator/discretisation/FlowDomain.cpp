@@ -3,7 +3,6 @@
 #include "simulator/discretisation/Connectivity.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace pelsor {
@@ -73,19 +72,10 @@ void FlowDomain::SelectConnectedWithWells(const MeshInput& mesh, const RockInput
 
 void FlowDomain::ComputeGeometry(const MeshInput& mesh, const RockInput& rock)
 {
-    m_fluxCoefficients.resize(ElementCount());
-    m_faceLengths.resize(ElementCount());
-    m_kGradN.resize(ElementCount());
-    for (Index element = 0; element < ElementCount(); ++element) {
-        const Index source = m_meshElements[element];
-        for (int face = 0; face < 3; ++face) {
-            const FaceGeometry geometry = TriangleElement::ComputeFaceGeometry(mesh.elements[source], mesh.nodes,
-                                                                               rock.PermeabilityOf(source), face);
-            m_fluxCoefficients[element][face] = geometry.fluxCoefficients;
-            m_faceLengths[element][face] = std::sqrt(Dot(geometry.faceNormal, geometry.faceNormal));
-            m_kGradN[element] = geometry.kGradN;
-        }
-    }
+    m_geometry.reserve(ElementCount());
+    for (const Index element : m_meshElements)
+        m_geometry.push_back(
+            TriangleElement::ComputeFaceGeometry(mesh.elements[element], mesh.nodes, rock.PermeabilityOf(element)));
 }
 
 void FlowDomain::LocateEntries()
@@ -108,12 +98,6 @@ std::vector<double> FlowDomain::ToMeshNodes(std::span<const double> field, doubl
     for (Index node = 0; node < NodeCount(); ++node)
         values[m_meshNodes[node]] = field[node];
     return values;
-}
-
-Vector2 FlowDomain::FaceGradient(Index element, const Triple<double>& pressure) const
-{
-    const auto& [a, b, c] = m_kGradN[element];
-    return {Dot({a.x, b.x, c.x}, pressure), Dot({a.y, b.y, c.y}, pressure)};
 }
 
 } // namespace pelsor

@@ -18,6 +18,7 @@ public:
     Index NodeCount() const { return static_cast<Index>(m_meshNodes.size()); }
     Index ElementCount() const { return static_cast<Index>(m_meshElements.size()); }
     const Triangle& Nodes(Index element) const { return m_elements[element]; }
+    const FaceGeometry& Geometry(Index element) const { return m_geometry[element]; }
     const IndexLists& Neighbours() const { return m_neighbours; }
 
     /// Equal for nodes that are connected.
@@ -39,22 +40,6 @@ public:
     /// Of the whole mesh.
     double TotalPoreVolume() const { return m_totalPoreVolume; }
 
-    double FluxCoefficient(Index element, int face, int local) const
-    {
-        return m_fluxCoefficients[element][face][local];
-    }
-
-    double FaceLength(Index element, int face) const { return m_faceLengths[element][face]; }
-
-    /// K ∇p · normal, given p at the element's nodes.
-    double FaceFlux(Index element, int face, const Triple<double>& pressure) const
-    {
-        return Dot(m_fluxCoefficients[element][face], pressure);
-    }
-
-    /// K ∇p, which is the same at every face of the element.
-    Vector2 FaceGradient(Index element, const Triple<double>& pressure) const;
-
     /// The entry for two local nodes of an element, in a matrix with the pattern of `Neighbours`.
     Index Entry(Index element, int row, int column) const { return m_entries[element][row][column]; }
 
@@ -74,9 +59,7 @@ private:
 
     std::vector<Index> m_meshElements;
     std::vector<Triangle> m_elements;
-    std::vector<Triple<Triple<double>>> m_fluxCoefficients;
-    std::vector<Triple<double>> m_faceLengths;
-    std::vector<Triple<Vector2>> m_kGradN;
+    std::vector<FaceGeometry> m_geometry;
     std::vector<Triple<Triple<Index>>> m_entries;
 };
 

@@ -36,18 +36,18 @@ struct Jacobian {
 } // namespace
 
 FaceGeometry TriangleElement::ComputeFaceGeometry(const Triangle& nodes, std::span<const Vector2> coordinates,
-                                                  const Permeability& permeability, int face)
+                                                  const Permeability& permeability)
 {
     const Jacobian jacobian(nodes, coordinates);
-    const Vector2 along = jacobian.MapVector(faceVectors[face]);
-
     FaceGeometry geometry;
-    geometry.faceNormal = {along.y, -along.x};
-    for (int k = 0; k < 3; ++k) {
-        const Vector2 gradient = jacobian.MapGradient(shapeDerivatives[k]);
-        geometry.kGradN[k] = {Dot({permeability.xx, permeability.xy}, gradient),
-                              Dot({permeability.xy, permeability.yy}, gradient)};
-        geometry.fluxCoefficients[k] = Dot(geometry.kGradN[k], geometry.faceNormal);
+    for (int face = 0; face < 3; ++face) {
+        const Vector2 along = jacobian.MapVector(faceVectors[face]);
+        geometry.faceNormal[face] = {along.y, -along.x};
+    }
+    for (int local = 0; local < 3; ++local) {
+        const Vector2 gradient = jacobian.MapGradient(shapeDerivatives[local]);
+        geometry.kGradN[local] = {Dot({permeability.xx, permeability.xy}, gradient),
+                                  Dot({permeability.xy, permeability.yy}, gradient)};
     }
     return geometry;
 }

@@ -3,6 +3,7 @@
 #include "simulator/model/MeshInput.hpp"
 #include "simulator/model/SimulationInput.hpp"
 
+#include <cmath>
 #include <span>
 
 namespace pelsor {
@@ -27,10 +28,28 @@ inline Triple<double> GatherElementValues(const Triangle& nodes, std::span<const
     return {field[nodes[0]], field[nodes[1]], field[nodes[2]]};
 }
 
+/// What the fluxes through the faces of one element depend on.
 struct FaceGeometry {
-    Vector2 faceNormal;              ///< As long as the face.
-    Triple<Vector2> kGradN;          ///< K ∇N of each node.
-    Triple<double> fluxCoefficients; ///< K ∇N · normal of each node.
+    Triple<Vector2> faceNormal; ///< Of each face, and as long as it.
+    Triple<Vector2> kGradN;     ///< K ∇N of each node's shape function N, the same at every face.
+
+    double FaceLength(int face) const { return std::sqrt(Dot(faceNormal[face], faceNormal[face])); }
+
+    /// K ∇N · normal
+    double FluxCoefficient(int face, int local) const { return Dot(kGradN[local], faceNormal[face]); }
+
+    /// K ∇p, given p at the nodes.
+    Vector2 FaceGradient(const Triple<double>& pressure) const
+    {
+        const auto& [a, b, c] = kGradN;
+        return {Dot({a.x, b.x, c.x}, pressure), Dot({a.y, b.y, c.y}, pressure)};
+    }
+
+    /// K ∇p · normal
+    double FaceFlux(int face, const Triple<double>& pressure) const
+    {
+        return Dot(FaceGradient(pressure), faceNormal[face]);
+    }
 };
 
 /// The linear triangle, whose nodes are at (1, 0), (0, 1) and (0, 0) in reference coordinates. Three faces from the
@@ -64,7 +83,7 @@ public:
     }
 
     static FaceGeometry ComputeFaceGeometry(const Triangle& nodes, std::span<const Vector2> coordinates,
-                                            const Permeability& permeability, int face);
+                                            const Permeability& permeability);
 
     /// A third of the area, for each of the nodes; negative when they run clockwise.
     static double SubControlVolume(const Triangle& nodes, std::span<const Vector2> coordinates);

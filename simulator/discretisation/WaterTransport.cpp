@@ -8,9 +8,8 @@ namespace pelsor {
 WaterTransport::WaterTransport(const FlowDomain& domain, const Fluids& fluids, const StableStepSettings& settings)
     : m_fluids(fluids), m_settings(settings), m_maxDerivative(fluids.MaxFractionalFlowDerivative()),
       m_inversePoreVolume(domain.NodeCount()), m_diagonals(domain.NodeCount()),
-      m_weights(domain.Neighbours().items.size()), m_upwind(SlicedMatrix::InRowOrder(domain.Neighbours())),
-      m_injection(m_upwind.SlotCount()), m_totalOutflow(domain.NodeCount()), m_waterInflow(m_upwind.SlotCount()),
-      m_fractionalFlow(m_upwind.SlotCount())
+      m_weights(domain.Neighbours().items.size()), m_injection(domain.NodeCount()), m_totalOutflow(domain.NodeCount()),
+      m_waterInflow(domain.NodeCount()), m_fractionalFlow(domain.NodeCount())
 {
     for (Index node = 0; node < domain.NodeCount(); ++node) {
         m_inversePoreVolume[node] = 1 / domain.PoreVolumes()[node];
@@ -36,15 +35,15 @@ void WaterTransport::BuildUpwindWeights(const FlowDomain& domain, const FaceFlux
     for (const WellRecord& well : wells)
         (well.IsInjector() ? m_injection[well.domainNode] : m_weights[m_diagonals[well.domainNode]]) += well.flowRate;
 
-    m_upwind.SetValues(m_weights);
     for (Index node = 0; node < domain.NodeCount(); ++node)
         m_totalOutflow[node] = std::abs(m_weights[m_diagonals[node]]);
 }
 
-void WaterTransport::ComputeWaterInflow(std::span<const double> saturation)
+void WaterTransport::ComputeWaterInflow(const FlowDomain& domain, std::span<const double> saturation)
 {
     m_fluids.FractionalFlows(saturation, m_fractionalFlow);
-    m_upwind.Residual(m_injection, m_fractionalFlow, m_waterInflow);
+    for (Index node = 0; node < domain.NodeCount(); ++node)
+        m_waterInflow[node] = m_injection[node] - RowProduct(domain.Neighbours(), m_weights, node, m_fractionalFlow);
 }
 
 double WaterTransport::StableTimeStep() const

@@ -3,7 +3,6 @@
 #include "simulator/discretisation/DarcyFlow.hpp"
 #include "simulator/discretisation/WellRecord.hpp"
 #include "simulator/model/Fluids.hpp"
-#include "simulator/sparse/SlicedMatrix.hpp"
 
 namespace pelsor {
 
@@ -18,7 +17,7 @@ public:
     void BuildUpwindWeights(const FlowDomain& domain, const FaceFluxes& fluxes, std::span<const WellRecord> wells);
 
     /// Computes the net inflow of water, on which the next two functions work.
-    void ComputeWaterInflow(std::span<const double> saturation);
+    void ComputeWaterInflow(const FlowDomain& domain, std::span<const double> saturation);
 
     /// The longest step in which no saturation front crosses more than one control volume. Only the nodes whose
     /// saturation is changing count; when there are none, all do.
@@ -37,7 +36,6 @@ private:
     std::vector<double> m_inversePoreVolume;
     std::vector<Index> m_diagonals;
     std::vector<double> m_weights; ///< The values of U, on the pattern of the neighbour lists.
-    SlicedMatrix m_upwind;
 
     // In m³/s for each node.
     std::vector<double> m_injection;

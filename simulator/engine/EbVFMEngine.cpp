@@ -118,7 +118,7 @@ void EbVFMEngine::TakeStep()
 void EbVFMEngine::SaturationStep()
 {
     const Timer::Scope timing(m_timers.saturation);
-    m_transport.ComputeWaterInflow(m_saturation);
+    m_transport.ComputeWaterInflow(m_domain, m_saturation);
     if (m_recomputesStep && m_clock.HasStarted())
         m_clock.SetStep(m_transport.StableTimeStep());
     m_clock.Advance(m_wells.NetInjectionRate() / m_domain.TotalPoreVolume());

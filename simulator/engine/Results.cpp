@@ -9,7 +9,7 @@ ElementVelocities ComputeElementVelocities(const FlowDomain& domain, const Fluid
     ElementVelocities velocities{zeros, zeros, zeros, zeros};
     for (Index element = 0; element < domain.ElementCount(); ++element) {
         const Triangle& nodes = domain.Nodes(element);
-        const Vector2 gradient = domain.FaceGradient(element, GatherElementValues(nodes, pressure));
+        const Vector2 gradient = domain.Geometry(element).FaceGradient(GatherElementValues(nodes, pressure));
         const auto [a, b, c] = GatherElementValues(nodes, saturation);
         const Mobility mobility = fluids.MobilityAt((a + b + c) / 3);
 

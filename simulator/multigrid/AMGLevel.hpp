@@ -10,8 +10,8 @@ namespace pelsor {
 /// One system A x = b of the hierarchy. Below the finest level, b is the restricted residual and x the correction.
 struct AMGLevel {
     explicit AMGLevel(SparseMatrix levelMatrix)
-        : matrix(std::move(levelMatrix)), sliced(SlicedMatrix::InDependencyOrder(matrix.pattern)),
-          x(sliced.SlotCount()), b(sliced.SlotCount()), residual(sliced.SlotCount())
+        : matrix(std::move(levelMatrix)), sliced(matrix.pattern), x(sliced.SlotCount()), b(sliced.SlotCount()),
+          residual(sliced.SlotCount())
     {}
 
     void UpdateResidual() { sliced.Residual(b, x, residual); }

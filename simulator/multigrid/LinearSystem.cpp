@@ -1,5 +1,6 @@
 #include "simulator/multigrid/LinearSystem.hpp"
 
+#include "simulator/sparse/SparseMatrix.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
 #include <algorithm>
@@ -52,10 +53,8 @@ double LinearSystem::Residual(const IndexLists& pattern) const
 {
     double sumOfSquares = 0;
     for (Index row = 0; row < pattern.Count(); ++row) {
-        double product = 0;
-        for (const Index entry : pattern.Positions(row))
-            product += m_values[entry] * m_x[m_columns[entry]];
-        sumOfSquares += (product - m_b[row]) * (product - m_b[row]);
+        const double residual = RowProduct(pattern, m_values, row, m_x) - m_b[row];
+        sumOfSquares += residual * residual;
     }
     return std::sqrt(sumOfSquares);
 }

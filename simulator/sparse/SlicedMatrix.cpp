@@ -29,23 +29,8 @@ bool AreConsecutive(std::span<const Index> slots)
     return std::ranges::adjacent_find(slots, [](Index a, Index b) { return b != a + 1; }) == slots.end();
 }
 
-void PadToMultiple(std::vector<Index>& rows, Index multiple)
-{
-    while (rows.size() % multiple != 0)
-        rows.push_back(noIndex);
-}
-
-} // namespace
-
-SlicedMatrix SlicedMatrix::InRowOrder(const IndexLists& pattern)
-{
-    std::vector<Index> rows(pattern.Count());
-    std::iota(rows.begin(), rows.end(), 0);
-    PadToMultiple(rows, height);
-    return {pattern, rows};
-}
-
-SlicedMatrix SlicedMatrix::InDependencyOrder(const IndexLists& pattern)
+/// Fills up the last slice of each wavefront with `noIndex`.
+std::vector<Index> RowOfEachSlot(const IndexLists& pattern, Index sliceHeight)
 {
     const IndexLists fronts = Wavefronts(pattern);
     std::vector<Index> rows;
@@ -53,19 +38,24 @@ SlicedMatrix SlicedMatrix::InDependencyOrder(const IndexLists& pattern)
         const auto first = rows.insert(rows.end(), fronts[front].begin(), fronts[front].end());
         // Rows of like width share a slice, to keep the padding small.
         std::stable_sort(first, rows.end(), [&](Index a, Index b) { return pattern[a].size() > pattern[b].size(); });
-        PadToMultiple(rows, height);
+        while (rows.size() % sliceHeight != 0)
+            rows.push_back(noIndex);
     }
-    return {pattern, rows};
+    return rows;
 }
 
-SlicedMatrix::SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows)
-    : m_slots(pattern.Count()), m_diagonals(rows.size() / height), m_inverseDiagonals(m_diagonals.size())
+} // namespace
+
+SlicedMatrix::SlicedMatrix(const IndexLists& pattern) : m_slots(pattern.Count())
 {
+    const std::vector<Index> rows = RowOfEachSlot(pattern, height);
     for (Index slot = 0; slot < rows.size(); ++slot)
         if (rows[slot] != noIndex)
             m_slots[rows[slot]] = slot;
     for (Index slot = 0; slot < rows.size(); slot += height)
-        AppendSlice(pattern, rows.subspan(slot, height));
+        AppendSlice(pattern, std::span(rows).subspan(slot, height));
+    m_diagonals.resize(m_slices.size());
+    m_inverseDiagonals.resize(m_slices.size());
     m_termValues.resize(m_termSlots.size());
 }
 

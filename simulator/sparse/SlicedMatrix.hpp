@@ -6,19 +6,15 @@
 
 namespace pelsor {
 
-/// A square sparse matrix laid out for speed. Its rows are stored in slots, a few slots make a slice, and the rows of a
-/// slice are padded to one width and interleaved, so that a kernel works on them all at once. The vectors that the
-/// kernels take have one value for each slot. A slot without a row acts as a row and a column of zeros.
+/// A square sparse matrix laid out for Gauss-Seidel. Its rows are stored in slots, a few slots make a slice, and the
+/// rows of a slice are padded to one width and interleaved, so that a kernel works on them all at once.
+///
+/// A row comes after each earlier row that it is coupled with, and never shares a slice with one, so visiting the
+/// slices in turn gives what visiting the rows in ascending order would. Vectors have one value for each slot; a slot
+/// without a row acts as a row and a column of zeros.
 class SlicedMatrix {
 public:
-    SlicedMatrix() = default;
-
-    /// Keeps each row in the slot of its own number.
-    static SlicedMatrix InRowOrder(const IndexLists& pattern);
-
-    /// Orders the rows in wavefronts: a row comes after each earlier row that it is coupled with, and never shares a
-    /// slice with one. Visiting the slices in turn then gives what visiting the rows in ascending order would.
-    static SlicedMatrix InDependencyOrder(const IndexLists& pattern);
+    explicit SlicedMatrix(const IndexLists& pattern);
 
     Index SlotCount() const { return static_cast<Index>(m_diagonals.size() * height); }
     Index Slot(Index row) const { return m_slots[row]; }
@@ -29,7 +25,6 @@ public:
     /// residual = b - A x
     void Residual(std::span<const double> b, std::span<const double> x, std::span<double> residual) const;
 
-    /// One pass over a matrix in dependency order.
     void GaussSeidelPass(std::span<const double> b, std::span<double> x) const;
 
 private:
@@ -43,9 +38,6 @@ private:
         Index termCount;
         bool isRegular; ///< Each term reads consecutive slots, as most do on a structured mesh.
     };
-
-    /// `rows` has the row of each slot, or `noIndex`.
-    SlicedMatrix(const IndexLists& pattern, std::span<const Index> rows);
 
     void AppendSlice(const IndexLists& pattern, std::span<const Index> rows);
 

@@ -14,4 +14,14 @@ struct SparseMatrix {
     Index Column(Index entry) const { return pattern.items[entry]; }
 };
 
+/// One component of A x, where A has `values` on `pattern`.
+inline double RowProduct(const IndexLists& pattern, std::span<const double> values, Index row,
+                         std::span<const double> x)
+{
+    double sum = 0;
+    for (const Index entry : pattern.Positions(row))
+        sum += values[entry] * x[pattern.items[entry]];
+    return sum;
+}
+
 } // namespace pelsor
