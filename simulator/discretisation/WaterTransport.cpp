@@ -59,7 +59,7 @@ double WaterTransport::StableTimeStep() const
         return std::abs(m_waterInflow[node]) > m_settings.threshold * m_maxDerivative * m_totalOutflow[node];
     };
     const double rate = fastestFlushing(isChanging);
-    return StableTimeStep(1 / (rate > 0 ? rate : fastestFlushing([](std::size_t) { return true; })));
+    return StepForFlushingTime(1 / (rate > 0 ? rate : fastestFlushing([](std::size_t) { return true; })));
 }
 
 void WaterTransport::Advance(std::span<double> saturation, double step) const

@@ -24,7 +24,7 @@ public:
     double StableTimeStep() const;
 
     /// The stable step for a control volume that is flushed in `time` seconds.
-    double StableTimeStep(double time) const { return time * m_settings.factor / m_maxDerivative; }
+    double StepForFlushingTime(double time) const { return time * m_settings.factor / m_maxDerivative; }
 
     void Advance(std::span<double> saturation, double step) const;
 

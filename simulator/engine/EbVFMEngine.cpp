@@ -94,7 +94,7 @@ void EbVFMEngine::Initialise()
     m_pressureSystem.SetTolerance(firstTolerance, /*stopAtRoundingError=*/true);
     UpdateFlow();
     SetSolverTolerance();
-    m_clock.SetStep(m_transport.StableTimeStep(m_wells.MinInjectorTime(m_domain.PoreVolumes())));
+    m_clock.SetStep(m_transport.StepForFlushingTime(m_wells.MinInjectorTime(m_domain.PoreVolumes())));
 }
 
 void EbVFMEngine::SetSolverTolerance()

@@ -17,13 +17,13 @@ struct TestMesh : Mesh {
     bool GetElement(unsigned int index, TElement& element) override
     {
         element = elements.at(index);
-        return true;
+        return deliversElements;
     }
 
     bool GetNode(unsigned int index, TNode& node) const override
     {
         node = nodes.at(index);
-        return true;
+        return deliversNodes;
     }
 
     std::vector<double> GetProperty(Property property) const override { return properties.at(property); }
@@ -67,6 +67,8 @@ struct TestMesh : Mesh {
     std::vector<TNode> nodes;
     std::vector<TElement> elements;
     std::map<Property, std::vector<double>> properties;
+    bool deliversElements = true;
+    bool deliversNodes = true;
 
     std::map<std::string, std::vector<std::vector<double>>> fields;       ///< By name, then by report.
     std::map<int, std::map<std::string, std::vector<double>>> wellSeries; ///< By well and name, then by report.
@@ -180,6 +182,15 @@ inline TestModel FiveSpot(unsigned int n)
     model.AddWell(Well::tInjector, 0, Well::wbcPrescribedFlowRate, 1e-4);
     model.AddWell(Well::tProducer, model.mesh->nodes.size() - 1, Well::wbcPrescribedPressure, 1e7);
     return model;
+}
+
+/// Makes a barrier of one column of the squares of an n by n model.
+inline void BuildWall(TestModel& model, unsigned int n, unsigned int column)
+{
+    for (unsigned int element = 0; element < 2 * n * n; ++element)
+        if (element / 2 % n == column)
+            for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+                model.mesh->properties[map][element] = 0;
 }
 
 } // namespace pelsor::testing

@@ -1,0 +1,241 @@
+#include "tests/simulator/Simulation.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace pelsor::testing {
+namespace {
+
+using namespace ::testing;
+
+std::vector<double> PoreVolumes(const TestMesh& mesh)
+{
+    std::vector<double> volumes(mesh.nodes.size());
+    for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
+        const auto [i, j, k] = mesh.elements[element];
+        const Mesh::TNode a = mesh.nodes[i], b = mesh.nodes[j], c = mesh.nodes[k];
+        const double area = ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        for (const unsigned int node : {i, j, k})
+            volumes[node] += mesh.properties.at(Mesh::pPorosity)[element] * area / 3;
+    }
+    return volumes;
+}
+
+/// A strip one square wide, flooded from its left end.
+TestModel Strip(unsigned int squares)
+{
+    TestModel model = Rectangle(squares, 1);
+    for (const unsigned int first : {0u, squares + 1}) {
+        model.AddWell(Well::tInjector, first, Well::wbcPrescribedFlowRate, 1e-6);
+        model.AddWell(Well::tProducer, first + squares, Well::wbcPrescribedPressure, 1e7);
+    }
+    return model;
+}
+
+TEST(Flood, FiveSpotMatchesIndependentResults)
+{
+    const TestModel model = FiveSpot(32);
+    Simulation simulation(model);
+    simulation.Complete();
+
+    const auto expectClose = [](double value, double expected) { EXPECT_NEAR(value, expected, 1e-3 * expected); };
+    expectClose(simulation.messages.size() - 2, 6045);
+    expectClose(model.mesh->wellSeries[33 * 33 - 1][oilProducedName].at(0), 2761.2);
+    expectClose(model.mesh->fields[saturationName].at(0).back(), 0.4689);
+    expectClose(model.mesh->wellSeries[0][wellPressureName].at(0), 2.502e7);
+}
+
+/// The exact saturation for quadratic curves and a viscosity ratio of 5, where `speed` is the share of the length over
+/// the injected pore volumes.
+double BuckleyLeverett(double speed)
+{
+    const auto slope = [](double s) { return 10 * s * (1 - s) / std::pow(5 * s * s + (1 - s) * (1 - s), 2) / 0.6; };
+    double low = 1 / std::sqrt(6), high = 1;
+    if (speed > slope(low))
+        return 0.2;
+    while (high - low > 1e-12)
+        (slope((low + high) / 2) > speed ? low : high) = (low + high) / 2;
+    return 0.2 + 0.6 * low;
+}
+
+TEST(Flood, ConvergesToTheBuckleyLeverettProfile)
+{
+    double largestError = 0.008;
+    for (const unsigned int squares : {100, 200, 400}) {
+        const TestModel model = Strip(squares);
+        model.options->EndAt(0.2);
+        Simulation(model).Complete();
+
+        const TestMesh& mesh = *model.mesh;
+        const double injected = 2e-6 * mesh.GetReportTimes().at(0) / (0.2 * 200 * 200 / squares);
+        double error = 0;
+        for (std::size_t node = 0; node < mesh.nodes.size(); ++node)
+            error += std::abs(mesh.fields.at(saturationName)[0][node] -
+                              BuckleyLeverett(mesh.nodes[node].x / 200 / injected));
+        error /= mesh.nodes.size();
+        EXPECT_LT(error, largestError) << squares;
+        largestError = 0.7 * error;
+    }
+}
+
+TEST(Flood, UniformFlowHasTheDarcyVelocityOfEachPhase)
+{
+    const TestModel model = Strip(20);
+    model.mesh->properties[Mesh::pInitialWaterSaturation][0] = 0.5;
+    model.options->EndAt(1e-9);
+    Simulation(model).Complete();
+
+    // Half-way along, the saturation is still the initial one, at which the water has five sixths of the mobility.
+    const auto middle = [&](const std::string& name) { return model.mesh->fields[name].at(0)[20]; };
+    constexpr double total = 2e-6 / 10;
+    EXPECT_NEAR(middle("Velocidade Água X"_cp1252), total * 5 / 6, 1e-5 * total);
+    EXPECT_NEAR(middle("Velocidade Óleo X"_cp1252), total / 6, 1e-5 * total);
+    EXPECT_NEAR(middle("Velocidade Água Y"_cp1252), 0, 1e-5 * total);
+    EXPECT_NEAR(middle("Velocidade Óleo Y"_cp1252), 0, 1e-5 * total);
+}
+
+TEST(Flood, WellPressureIsThatOfRadialFlow)
+{
+    TestModel model = Rectangle(8, 8);
+    model.options->EndAt(1e-9);
+    model.AddWell(Well::tInjector, 40, Well::wbcPrescribedFlowRate, 1e-4);
+    model.AddWell(Well::tProducer, 0, Well::wbcPrescribedPressure, 1e7);
+    Simulation(model).Complete();
+
+    // Among squares of side h, a node has the pressure that radial flow has at h exp(-π/2).
+    constexpr double pi = std::numbers::pi;
+    const double excess = 1e-4 * 1e-3 / (2 * pi * 1e-13) * std::log(25 * std::exp(-pi / 2) / 0.1);
+    EXPECT_NEAR(model.mesh->wellSeries[40][wellPressureName].at(0), model.mesh->fields[pressureName].at(0)[40] + excess,
+                1e-3);
+}
+
+/// Jittered nodes, uneven anisotropic rock, and a producer that closes once the water has eased the flow.
+TestModel IrregularModel()
+{
+    constexpr unsigned int n = 10;
+    TestModel model = FiveSpot(n);
+    for (Mesh::TNode& node : model.mesh->nodes)
+        node = {node.x + 4 * std::sin(7 * node.y + node.x), node.y + 4 * std::cos(3 * node.x + node.y)};
+    auto& maps = model.mesh->properties;
+    for (unsigned int element = 0; element < 2 * n * n; ++element) {
+        maps[Mesh::pPorosity][element] = 0.2 + 0.1 * std::sin(element);
+        maps[Mesh::pPermeabilityXX][element] *= 2 + std::cos(5 * element);
+        maps[Mesh::pPermeabilityXY][element] = 4e-14 * std::sin(3 * element);
+    }
+    model.AddWell(Well::tProducer, n, Well::wbcPrescribedPressure, 1.7e7);
+    model.AddWell(Well::tProducer, n * (n + 1), Well::wbcPrescribedFlowRate, 1e-5);
+    model.options->values = {0.8, 0, 0};
+    return model;
+}
+
+TEST(Flood, ConservesWaterAndKeepsSaturationsInRange)
+{
+    using Curves = std::tuple<RockFluidProperties::TRelativePermeabilityType, std::vector<double>>;
+    for (const auto& [type, parameters] :
+         {Curves{RockFluidProperties::rptCorey, {0.9, 2.5}}, Curves{RockFluidProperties::rptChierici, {1, 0.8, 1.2}},
+          Curves{RockFluidProperties::rptPiston, {1.5}}}) {
+        SCOPED_TRACE(type);
+        const TestModel model = IrregularModel();
+        model.curves->type = type;
+        model.curves->injected = model.curves->displaced = parameters;
+        Simulation(model).Complete();
+
+        TestMesh& mesh = *model.mesh;
+        const auto& saturations = mesh.fields[saturationName];
+        EXPECT_THAT(saturations, Each(Each(AllOf(Ge(0.2 - 1e-5), Le(0.8 + 1e-5)))));
+        EXPECT_EQ(mesh.wellSeries[10][wellStateName].front(), 1);
+        for (const std::string& name : {wellStateName, wellPressureName, totalRateName})
+            EXPECT_EQ(mesh.wellSeries[10][name].back(), 0);
+
+        // A step produces at the rates and water cuts that were reported before it; the first produces no water.
+        const std::vector<double>& times = mesh.GetWellReportTimes();
+        double netInjection = mesh.wellSeries[0]["Injeção Acumulada de Água"_cp1252].back();
+        for (const int producer : {10, 110, 120})
+            for (std::size_t step = 1; step < times.size(); ++step)
+                netInjection -=
+                    mesh.wellSeries[producer]["Vazão de Água"_cp1252][step - 1] * (times[step] - times[step - 1]);
+        const std::vector<double> volumes = PoreVolumes(mesh);
+        const double gain =
+            std::inner_product(volumes.begin(), volumes.end(), saturations.back().begin(), 0.0, std::plus(),
+                               [](double volume, double saturation) { return volume * (saturation - 0.2); });
+        EXPECT_NEAR(gain, netInjection, 1e-10 * gain);
+    }
+}
+
+TEST(Flood, RepeatsExactlyAlsoAfterAnotherModel)
+{
+    const TestModel model = IrregularModel();
+    Simulation simulation(model);
+    simulation.Complete();
+    const TestMesh first = *model.mesh;
+    simulation.Complete();
+    EXPECT_TRUE(model.mesh->fields == first.fields);
+    EXPECT_TRUE(model.mesh->wellSeries == first.wellSeries);
+
+    Simulation reused(FiveSpot(10));
+    reused.Complete();
+    model.HandTo(reused.simulator);
+    std::string message;
+    ASSERT_TRUE(reused.simulator.CheckSetup(message));
+    reused.Complete();
+    EXPECT_TRUE(model.mesh->fields == first.fields);
+}
+
+TEST(Flood, SweptReservoirKeepsItsStableStep)
+{
+    const TestModel model = FiveSpot(4);
+    model.mesh->properties[Mesh::pInitialWaterSaturation][0] = 0.8;
+    Simulation simulation(model);
+    simulation.Complete();
+    EXPECT_THAT(simulation.progress, Each(Lt(102)));
+    EXPECT_THAT(model.mesh->fields[saturationName].at(0), Each(DoubleNear(0.8, 1e-6)));
+}
+
+TEST(Flood, SealedPartsKeepTheirStateAndDoNotDisturbTheRest)
+{
+    constexpr unsigned int n = 12, leftCorner = n * (n + 1) + 6, sealedCorner = n * (n + 1) + n;
+    const auto flood = [&](auto change) {
+        TestModel model = FiveSpot(n);
+        model.wells[1]->node = leftCorner;
+        model.options->EndAt(0.2);
+        BuildWall(model, n, 6);
+        change(model);
+        Simulation(model).Complete();
+        return *model.mesh;
+    };
+    TestMesh sealed = flood([](TestModel& model) { model.mesh->nodes.push_back({-5, -5}); });
+    TestMesh drained = flood([&](TestModel& model) {
+        model.AddWell(Well::tProducer, sealedCorner, Well::wbcPrescribedPressure, 0);
+        model.AddWell(Well::tProducer, n, Well::wbcPrescribedPressure, 0);
+    });
+
+    const std::vector<double>& saturation = sealed.fields[saturationName].at(0);
+    EXPECT_EQ(saturation.back(), 0.2);
+    for (unsigned int node = 0; node <= sealedCorner; ++node) {
+        EXPECT_NEAR(drained.fields[saturationName].at(0)[node], saturation[node], 1e-3);
+        if (node % (n + 1) > 6) {
+            EXPECT_EQ(saturation[node], 0.2);
+            EXPECT_EQ(sealed.fields[pressureName][0][node], 0);
+        }
+    }
+    EXPECT_GT(saturation[leftCorner - 1], 0.3);
+    EXPECT_NEAR(sealed.wellSeries[leftCorner][totalRateName].at(0), 1e-4, 1e-8);
+    EXPECT_THAT(drained.wellSeries[sealedCorner][wellStateName], ElementsAre(0));
+}
+
+TEST(Flood, FirstSolveEndsQuietlyInAnyUnits)
+{
+    const TestModel model = FiveSpot(16);
+    for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+        model.mesh->properties[map].assign(512, 1);
+    model.wells[0]->value = 1e3;
+    model.wells[1]->value = 0;
+    model.options->EndAt(0);
+    Simulation simulation(model);
+    simulation.Complete();
+    EXPECT_LT(simulation.simulator.Engine().GetPressureSystem().Solver().LastSolve().residualNorm, 1e-9);
+}
+
+} // namespace
+} // namespace pelsor::testing

@@ -1,0 +1,170 @@
+#include "tests/Failures.hpp"
+#include "tests/simulator/Simulation.hpp"
+#include "tests/simulator/TestSystem.hpp"
+
+#include <random>
+
+namespace pelsor::testing {
+namespace {
+
+using namespace ::testing;
+
+TEST(Multigrid, EveryMethodFindsAKnownSolution)
+{
+    for (const int blockSize : {1, 2})
+        for (const char cycle : {'V', 'f', 'W'})
+            for (const char* smoother : {"GS", "ILU(0)"})
+                for (const char* coarseSolver : {"GE", "LU"}) {
+                    SCOPED_TRACE(Message() << blockSize << cycle << smoother << coarseSolver);
+                    const TestSystem system = Diffusion(20, blockSize);
+                    AMGSolver solver;
+                    solver.SetCycle(cycle, 40);
+                    solver.SetSolvers(coarseSolver, smoother, 5, 4);
+                    EXPECT_THAT(system.Solve(solver, 1e-10, blockSize), Pointwise(DoubleNear(1e-8), system.Solution()));
+                    EXPECT_EQ(LevelSizes(solver).size(), 4);
+                }
+}
+
+TEST(Multigrid, CyclesDifferOnlyWithEnoughLevels)
+{
+    const TestSystem system = Diffusion(20);
+    const auto iterate = [&](char cycle, int coarsestSize) {
+        AMGSolver solver;
+        solver.SetCycle(cycle, 1000);
+        solver.SetSolvers("GE", "GS", coarsestSize, 4);
+        return system.Solve(solver, 1e-2);
+    };
+    constexpr int twoLevels = 57, threeLevels = 8, fourLevels = 7;
+    EXPECT_EQ(iterate('V', twoLevels), iterate('F', twoLevels));
+    EXPECT_NE(iterate('V', threeLevels), iterate('F', threeLevels));
+    EXPECT_EQ(iterate('W', threeLevels), iterate('F', threeLevels));
+    EXPECT_NE(iterate('W', fourLevels), iterate('F', fourLevels));
+}
+
+TEST(Multigrid, SlicedGaussSeidelHasTheIteratesOfThePlainOne)
+{
+    constexpr Index size = 101;
+    std::mt19937 random;
+    SparseMatrix matrix;
+    for (Index row = 0; row < size; ++row) {
+        for (Index k = random() % 6; k > 0; --k)
+            matrix.pattern.Insert(random() % size);
+        matrix.pattern.Insert(row);
+        matrix.pattern.EndList();
+        for (const Index column : matrix.pattern[row])
+            matrix.values.push_back(column == row ? 3 : std::sin(row + 2 * column));
+    }
+    AMGLevel level(matrix);
+    level.sliced.SetValues(matrix.values);
+    for (Index row = 0; row < size; ++row)
+        level.b[level.sliced.Slot(row)] = row;
+
+    std::vector<double> x(size);
+    for (int pass = 0; pass < 2; ++pass) {
+        level.sliced.GaussSeidelPass(level.b, level.x);
+        for (Index row = 0; row < size; ++row) {
+            x[row] += (row - RowProduct(matrix.pattern, matrix.values, row, x)) / 3;
+            ASSERT_NEAR(level.x[level.sliced.Slot(row)], x[row], 1e-12) << row;
+        }
+    }
+}
+
+TEST(Multigrid, ILU0IsExactWithoutFill)
+{
+    TestSystem tridiagonal;
+    for (int row = 0; row < 200; ++row)
+        for (int column = std::max(row - 1, 0); column <= std::min(row + 1, 199); ++column)
+            tridiagonal.Add(row, column, column == row ? 2 : -1);
+    AMGSolver solver;
+    solver.SetSolvers("GE", "ILU(0)", 50, 1);
+    EXPECT_THAT(tridiagonal.Solve(solver), Pointwise(DoubleNear(1e-9), tridiagonal.Solution()));
+    EXPECT_EQ(solver.LastSolve().cycles, 1);
+}
+
+TEST(Multigrid, DirectSolversPivotAndReportASingularMatrix)
+{
+    const auto dense = [](std::vector<double> values) {
+        TestSystem system;
+        for (Index entry = 0; entry < values.size(); ++entry)
+            system.Add(entry / 3, entry % 3, values[entry]);
+        return system;
+    };
+    for (const char* name : {"GE", "LU"}) {
+        AMGSolver solver;
+        solver.SetSolvers(name, "GS", 50, 4);
+        const TestSystem zeroDiagonal = dense({0, 1, 2, 1, 0, 3, 4, 5, 0});
+        EXPECT_THAT(zeroDiagonal.Solve(solver), Pointwise(DoubleNear(1e-14), zeroDiagonal.Solution()));
+
+        internal::CaptureStderr();
+        const std::vector<double> x = dense({1, 1, 0, 2, 2, 0, 0, 0, 1}).Solve(solver);
+        EXPECT_EQ(internal::GetCapturedStderr(), "Direct Solver -> error 1: A(1,1)= 0\n");
+        EXPECT_FALSE(std::isfinite(x[1]));
+    }
+}
+
+TEST(Multigrid, ConvergesInADeepHierarchy)
+{
+    // Without the reset of the coarse corrections, the residual of this system grows without bound.
+    TestModel model = FiveSpot(64);
+    model.options->EndAt(0);
+    Simulation simulation(model);
+    simulation.Complete();
+    const PressureSystem& pressure = simulation.simulator.Engine().GetPressureSystem();
+    const SparseMatrix& matrix = pressure.Matrix();
+    const TestSystem system{matrix.values, ListOfEachItem(matrix.pattern), matrix.pattern.items,
+                            pressure.RightHandSide()};
+
+    AMGSolver solver;
+    solver.SetCoarsening(3, false);
+    solver.SetSolvers("GE", "GS", 10, 4);
+    solver.SetCycle('F', 300);
+    system.Solve(solver, 1e-11);
+    EXPECT_LT(solver.LastSolve().residualNorm, 1e-11);
+}
+
+TEST(Multigrid, ReportsRunningOutOfCycles)
+{
+    AMGSolver solver;
+    solver.SetCycle('F', 2);
+    internal::CaptureStdout();
+    Diffusion(20).Solve(solver);
+    EXPECT_THAT(internal::GetCapturedStdout(),
+                MatchesRegex("Multigrid nao convergiu como esperado: Residuo = [0-9.]+ em 2 ciclos.\n\n"));
+}
+
+TEST(Multigrid, LeavesTheGuessWhenItIsGoodEnoughOrTheCycleUnknown)
+{
+    AMGSolver solver;
+    EXPECT_THAT(Diffusion(10).Solve(solver, 1e3), Each(0));
+    EXPECT_THAT(LevelSizes(solver), IsEmpty());
+    solver.SetCycle('X', 10);
+    EXPECT_THAT(Diffusion(10).Solve(solver), Each(0));
+}
+
+TEST(Multigrid, RefusesWhatIsOutsideItsLimits)
+{
+    const std::pair<void (*)(TestSystem&, AMGSolver&), const char*> cases[] = {
+        {[](TestSystem& s, AMGSolver&) { s = {}; }, "vazios"},
+        {[](TestSystem& s, AMGSolver&) { s.rows.pop_back(); }, "tamanhos"},
+        {[](TestSystem& s, AMGSolver&) { s.columns[1] = 100; }, "fora da matriz"},
+        {[](TestSystem& s, AMGSolver&) { s.rows[1] = 5; }, "fora de ordem"},
+        {[](TestSystem& s, AMGSolver&) { s.columns[0] = 5; }, "sem diagonal"},
+        {[](TestSystem& s, AMGSolver&) { s.b.push_back(1); }, "sem diagonal"},
+        {[](TestSystem& s, AMGSolver&) { s.columns[1] = 0; }, "repetida"},
+        {[](TestSystem&, AMGSolver& solver) { solver.SetCoarsening(1, false); }, "agregado"},
+        {[](TestSystem&, AMGSolver& solver) { solver.SetSolvers("GE", "GS", -1, 4); }, "agregado"},
+    };
+    for (const auto& [spoil, text] : cases) {
+        TestSystem system = Diffusion(10);
+        AMGSolver solver;
+        system.Solve(solver);
+        spoil(system, solver);
+        EXPECT_FAILURE(std::invalid_argument, system.Solve(solver), text);
+    }
+    AMGSolver solver;
+    for (const int blockSize : {0, -1, 3})
+        EXPECT_FAILURE(std::invalid_argument, Diffusion(10).Solve(solver, 1e-10, blockSize), "bloco");
+}
+
+} // namespace
+} // namespace pelsor::testing

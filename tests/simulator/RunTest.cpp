@@ -1,0 +1,138 @@
+#include "tests/simulator/Simulation.hpp"
+
+#include <boost/weak_ptr.hpp>
+
+namespace pelsor::testing {
+namespace {
+
+using namespace ::testing;
+
+TEST(Run, ReportsEachStepAndPassesTheFinalTime)
+{
+    const TestModel model = FiveSpot(4);
+    model.options->type = SimulationOptions::qtTime;
+    model.options->values = {1e7, 4e6, 0};
+    Simulation simulation(model);
+    simulation.Complete();
+
+    const std::vector<double>& steps = model.mesh->GetWellReportTimes();
+    ASSERT_THAT(simulation.messages, SizeIs(steps.size() + 2));
+    EXPECT_EQ(simulation.messages.front(), "Inicializando...");
+    EXPECT_THAT(simulation.messages[1], MatchesRegex("Avan.o\nTempo: 4\\.[0-9]{3} \\(dias\\)\\.\nVPI:   0\\.005"));
+    EXPECT_EQ(simulation.progress.front(), 0);
+    EXPECT_FLOAT_EQ(simulation.progress[steps.size()], steps.back() / 1e5);
+    EXPECT_EQ(simulation.progress.back(), 100);
+    EXPECT_LT(steps[steps.size() - 2], 1e7);
+    EXPECT_GT(steps.back(), 1e7);
+    EXPECT_THAT(model.mesh->GetReportTimes(),
+                ElementsAre(*std::ranges::lower_bound(steps, 4e6), *std::ranges::lower_bound(steps, 8e6)));
+}
+
+TEST(Run, LabelsItsResultsInCodePage1252)
+{
+    const TestModel model = FiveSpot(2);
+    Simulation(model).Complete();
+    EXPECT_THAT(model.mesh->labels, StartsWith("node|Satura\xE7\xE3o|"));
+    EXPECT_EQ(model.mesh->labels, R"(node|Saturação|fraction|<frac>
+node|Pressão|pressure|Pa
+element|Velocidade Água X|velocity|m/s
+element|Velocidade Água Y|velocity|m/s
+element|Velocidade Óleo X|velocity|m/s
+element|Velocidade Óleo Y|velocity|m/s
+well 8|Corte de Água|fraction|<frac>
+well 8|Produção Acumulada de Óleo|volume|m3
+well 8|Pressão no Poço|pressure|Pa
+well 8|Vazão de Água|volume flow rate|m3/s
+well 8|Vazão de Óleo|volume flow rate|m3/s
+well 8|Vazão Total|volume flow rate|m3/s
+well 8|Estado do Poço (aberto/fechado)|bool|-
+well 0|Injeção Acumulada de Água|volume|m3
+well 0|Pressão no Poço|pressure|Pa
+well 0|Vazão de Água|volume flow rate|m3/s
+well 0|Estado do Poço (aberto/fechado)|bool|-
+)"_cp1252);
+}
+
+TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
+{
+    const std::pair<void (*)(TestModel&), std::string> faults[] = {
+        {[](TestModel& m) { m.wells[0]->value = 1e300; }, "A pressão não é finita"_cp1252},
+        {[](TestModel& m) {
+             m.curves->injected = m.curves->displaced = {1, 0};
+         },
+         "O passo de tempo não"_cp1252},
+        {[](TestModel& m) {
+             m.curves->injected = {1, 0.5};
+         },
+         "O passo de tempo é pequeno"_cp1252},
+        {[](TestModel& m) { m.wells[0]->value = 0, m.wells[1]->value = 0; }, "Nenhum poço injetor"_cp1252},
+        {[](TestModel& m) { m.wells[0]->condition = Well::wbcPrescribedPressure; }, "Nenhum poço injetor"_cp1252},
+        {[](TestModel& m) { m.AddWell(Well::tProducer, 4, Well::wbcPrescribedFlowRate, 2e-4); }, "Restam"},
+        {[](TestModel& m) { m.wells[0]->value = 1e-20; }, "A solução da pressão não convergiu"_cp1252},
+        {[](TestModel& m) { m.mesh->properties[Mesh::pPorosity][6] = 1e-320; }, "A saturação não é finita"_cp1252},
+    };
+    for (const auto& [spoil, reason] : faults) {
+        TestModel model = FiveSpot(4);
+        spoil(model);
+        Simulation simulation(model);
+        EXPECT_FALSE(simulation.simulator.Execute());
+        EXPECT_THAT(simulation.messages.back(), StartsWith("Execução abortada. Erro: "_cp1252 + reason));
+        EXPECT_EQ(simulation.progress.back(), 100);
+    }
+}
+
+TEST(Run, NeedsAMeshForItsResults)
+{
+    Simulation simulation(FiveSpot(2));
+    simulation.simulator.SetMesh({});
+    EXPECT_FALSE(simulation.simulator.Execute());
+    EXPECT_THAT(simulation.messages.back(), HasSubstr("Erro: Não há malha"_cp1252));
+}
+
+TEST(Run, EndsWhenTheCallbackThrows)
+{
+    Simulation simulation(FiveSpot(2));
+    const auto record = simulation.simulator.GetStatusCallback();
+    const auto throwAt = [&](std::string start, auto error) {
+        simulation.simulator.RegisterStatusCallback([=](std::string message, float percent) {
+            record(message, percent);
+            if (message.starts_with(start))
+                throw error;
+        });
+        return simulation.simulator.Execute();
+    };
+    EXPECT_FALSE(throwAt("Avan", std::logic_error("stop")));
+    EXPECT_EQ(simulation.messages.back(), "Execução abortada. Erro: stop"_cp1252);
+    EXPECT_FALSE(throwAt("Avan", 1));
+    EXPECT_EQ(simulation.messages.back(), "Execução abortada. Erro não esperado!!!"_cp1252);
+    EXPECT_THROW(throwAt("Inicializando", 1), int);
+    EXPECT_THROW(throwAt("Concluido", 1), int);
+
+    simulation.simulator.RegisterStatusCallback(record);
+    simulation.Complete();
+}
+
+TEST(Run, SurvivesACallbackThatReplacesEverythingAndCallsBack)
+{
+    Simulation simulation(FiveSpot(2));
+    EbVFMSimulator& simulator = simulation.simulator;
+    const boost::weak_ptr<Mesh> original = simulator.GetMesh();
+    const TestModel other = FiveSpot(3);
+    std::size_t reportCount = 0;
+    simulator.RegisterStatusCallback([&, message = std::string(100, ' ')](std::string, float) mutable {
+        simulator.RegisterStatusCallback([&](std::string, float) {
+            if (const auto mesh = original.lock())
+                reportCount = mesh->GetReportTimes().size();
+        });
+        other.HandTo(simulator);
+        EXPECT_FALSE(simulator.Execute());
+        EXPECT_FALSE(simulator.CheckSetup(message));
+    });
+    EXPECT_TRUE(simulator.Execute());
+    EXPECT_EQ(reportCount, 1);
+    EXPECT_TRUE(original.expired());
+    EXPECT_THAT(other.mesh->fields, IsEmpty());
+}
+
+} // namespace
+} // namespace pelsor::testing

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "simulator/multigrid/AMGSolver.hpp"
+
+#include <cmath>
+
+namespace pelsor::testing {
+
+/// A linear system with a known solution.
+struct TestSystem {
+    /// Entries come row by row.
+    void Add(Index row, Index column, double value)
+    {
+        rows.push_back(row);
+        columns.push_back(column);
+        values.push_back(value);
+        b.resize(row + 1);
+        b[row] += value * Solution(column);
+    }
+
+    static double Solution(Index row) { return 2 + std::sin(row); }
+
+    /// Starts from 0.
+    std::vector<double> Solve(AMGSolver& solver, double tolerance = 1e-10, int blockSize = 1) const
+    {
+        std::vector<double> x(b.size());
+        solver.Solve(values, rows, columns, b, x, tolerance, blockSize);
+        return x;
+    }
+
+    std::vector<double> Solution() const
+    {
+        std::vector<double> x;
+        for (Index row = 0; row < b.size(); ++row)
+            x.push_back(Solution(row));
+        return x;
+    }
+
+    std::vector<double> values;
+    std::vector<Index> rows;
+    std::vector<Index> columns;
+    std::vector<double> b;
+};
+
+/// Diffusion with a drift, on n by n nodes with `blockSize` weakly coupled equations each.
+inline TestSystem Diffusion(int n, int blockSize = 1)
+{
+    struct Term {
+        int dx, dy;
+        double value;
+    };
+    constexpr Term stencil[] = {{0, -1, -1}, {-1, 0, -1.1}, {0, 0, 4}, {1, 0, -0.9}, {0, 1, -1}};
+
+    TestSystem system;
+    for (int row = 0; row < n * n * blockSize; ++row) {
+        for (const Term term : stencil) {
+            const int x = row / blockSize % n + term.dx, y = row / blockSize / n + term.dy;
+            for (int c = 0; c < blockSize && x >= 0 && x < n && y >= 0 && y < n; ++c)
+                system.Add(row, (y * n + x) * blockSize + c, term.value * (c == row % blockSize ? 1 + c : 0.1));
+        }
+    }
+    return system;
+}
+
+inline std::vector<Index> LevelSizes(const AMGSolver& solver)
+{
+    std::vector<Index> sizes;
+    for (const AMGLevel& level : solver.Hierarchy().Levels())
+        sizes.push_back(level.matrix.RowCount());
+    return sizes;
+}
+
+} // namespace pelsor::testing
