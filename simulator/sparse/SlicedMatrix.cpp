@@ -122,6 +122,7 @@ void SlicedMatrix::Sweep(const double* b, const double* x, double* result, Finis
             subtractTerms([&](std::size_t lane) { return slots->front() + lane; });
         else
             subtractTerms([&](std::size_t lane) { return (*slots)[lane]; });
+        // All lanes are read before any is stored, or the compiler could not work on them together.
         for (Index lane = 0; lane < height; ++lane)
             rest[lane] = finish(slice, lane, rest[lane]);
         for (Index lane = 0; lane < height; ++lane)
