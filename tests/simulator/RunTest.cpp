@@ -116,12 +116,12 @@ TEST(Run, SurvivesACallbackThatReplacesEverythingAndCallsBack)
 {
     Simulation simulation(FiveSpot(2));
     EbVFMSimulator& simulator = simulation.simulator;
-    const boost::weak_ptr<Mesh> original = simulator.GetMesh();
+    const boost::weak_ptr<Mesh> firstMesh = simulator.GetMesh();
     const TestModel other = FiveSpot(3);
     std::size_t reportCount = 0;
     simulator.RegisterStatusCallback([&, message = std::string(100, ' ')](std::string, float) mutable {
         simulator.RegisterStatusCallback([&](std::string, float) {
-            if (const auto mesh = original.lock())
+            if (const auto mesh = firstMesh.lock())
                 reportCount = mesh->GetReportTimes().size();
         });
         other.HandTo(simulator);
@@ -130,7 +130,7 @@ TEST(Run, SurvivesACallbackThatReplacesEverythingAndCallsBack)
     });
     EXPECT_TRUE(simulator.Execute());
     EXPECT_EQ(reportCount, 1);
-    EXPECT_TRUE(original.expired());
+    EXPECT_TRUE(firstMesh.expired());
     EXPECT_THAT(other.mesh->fields, IsEmpty());
 }
 
