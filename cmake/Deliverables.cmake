@@ -4,6 +4,9 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_INSTALL_RPATH $ORIGIN)
 
+install(EXPORT Tarvo NAMESPACE Tarvo:: FILE TarvoTargets.cmake DESTINATION lib/cmake/Tarvo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/TarvoConfig.cmake DESTINATION lib/cmake/Tarvo)
+
 # Headers are included by their path from the repository root.
 include_directories(${PROJECT_SOURCE_DIR})
 
@@ -17,8 +20,10 @@ endfunction()
 
 # tarvo_install_headers()
 # Installs the headers in and below the calling folder, under their path from the repository root.
+# The Python bindings serve only the modules of this project, and are left out.
 function(tarvo_install_headers)
-    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DESTINATION include/tarvo FILES_MATCHING PATTERN *.hpp)
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DESTINATION include/tarvo FILES_MATCHING PATTERN *.hpp
+            PATTERN bindings EXCLUDE)
 endfunction()
 
 # tarvo_add_python_module(<name> <source>...)

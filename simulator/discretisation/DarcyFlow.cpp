@@ -4,11 +4,20 @@
 #include <cmath>
 
 namespace pelsor {
+namespace {
+
+/// The pressure equation and the fluxes must use the same ones, or the fluxes would not balance.
+Triple<double> ComputeFaceMobilities(const FlowDomain& domain, Index element, std::span<const double> mobility)
+{
+    return TriangleElement::InterpolateAtFaces(domain.Nodes(element), mobility);
+}
+
+} // namespace
 
 void AddElementTerms(const FlowDomain& domain, std::span<const double> mobility, PressureSystem& system)
 {
     for (Index element = 0; element < domain.ElementCount(); ++element) {
-        const Triple<double> faceMobility = TriangleElement::InterpolateAtFaces(domain.Nodes(element), mobility);
+        const Triple<double> faceMobility = ComputeFaceMobilities(domain, element, mobility);
         Triple<Triple<double>> conductance;
         for (int face = 0; face < 3; ++face)
             for (int b = 0; b < 3; ++b)
@@ -27,7 +36,7 @@ double UpdateFaceFluxes(const FlowDomain& domain, std::span<const double> mobili
 {
     Triple<double> largestChange{};
     for (Index element = 0; element < domain.ElementCount(); ++element) {
-        const Triple<double> faceMobility = TriangleElement::InterpolateAtFaces(domain.Nodes(element), mobility);
+        const Triple<double> faceMobility = ComputeFaceMobilities(domain, element, mobility);
         const FaceGeometry geometry = domain.Geometry(element);
         const Triple<double> nodePressure = GatherElementValues(domain.Nodes(element), pressure);
         for (int face = 0; face < 3; ++face) {

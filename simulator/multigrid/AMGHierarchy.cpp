@@ -39,10 +39,15 @@ void AMGHierarchy::BuildCoarseLevel(const AggregateMap& aggregates)
     m_levels.push_back(std::move(coarse));
 }
 
-void AMGHierarchy::Refresh(std::span<const double> values)
+void AMGHierarchy::LoadFineMatrix(std::span<const double> values)
 {
     m_levels.front().matrix.values.assign(values.begin(), values.end());
     m_levels.front().sliced.SetValues(values);
+}
+
+void AMGHierarchy::Refresh(std::span<const double> values)
+{
+    LoadFineMatrix(values);
     for (std::size_t level = 0; level < m_transfers.size(); ++level)
         m_transfers[level].RecomputeCoarseMatrix(m_levels[level], m_levels[level + 1]);
 }

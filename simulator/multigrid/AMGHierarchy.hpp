@@ -42,6 +42,7 @@ public:
 private:
     AggregateMap GroupCoarsestRows(int aggregateSize, CoarseMapOptions files) const;
     void BuildCoarseLevel(const AggregateMap& aggregates);
+    void LoadFineMatrix(std::span<const double> values);
     void ToSlots(std::span<const double> rows, std::span<double> slots) const;
 
     Index m_blockSize = 1;

@@ -55,16 +55,13 @@ void AMGSolver::Solve(const std::vector<double>& values, const std::vector<Index
     const HierarchyShape shape{static_cast<Index>(blockSize), CountLevels(b.size(), blockSize)};
     const bool isRefresh =
         !m_options.rebuildEachSolve && m_hierarchy.Shape() == shape && system.HasPattern(m_hierarchy.Pattern());
-    IndexLists newPattern = isRefresh ? IndexLists() : system.CompressRows();
+    auto newPattern = isRefresh ? std::nullopt : std::optional(system.CompressRows());
 
-    m_lastSolve = {.cycles = 0, .residualNorm = system.Residual(isRefresh ? m_hierarchy.Pattern() : newPattern)};
+    m_lastSolve = {.cycles = 0, .residualNorm = system.Residual(newPattern ? *newPattern : m_hierarchy.Pattern())};
     if (m_lastSolve.residualNorm < tolerance || std::isnan(m_lastSolve.residualNorm))
         return;
 
-    if (isRefresh)
-        m_hierarchy.Refresh(values);
-    else
-        m_hierarchy = AMGHierarchy({std::move(newPattern), values}, shape, m_options.aggregateSize, coarseMapOptions);
+    SetupHierarchy(std::move(newPattern), values, shape);
     m_hierarchy.LoadInitialGuess(x);
     m_hierarchy.LoadRightHandSide(b);
 
@@ -75,6 +72,15 @@ void AMGSolver::Solve(const std::vector<double>& values, const std::vector<Index
     m_hierarchy.CopySolution(x);
     if (m_options.writeSolution)
         WriteSolution(x);
+}
+
+void AMGSolver::SetupHierarchy(std::optional<IndexLists> newPattern, const std::vector<double>& values,
+                               HierarchyShape shape)
+{
+    if (newPattern)
+        m_hierarchy = AMGHierarchy({std::move(*newPattern), values}, shape, m_options.aggregateSize, coarseMapOptions);
+    else
+        m_hierarchy.Refresh(values);
 }
 
 std::size_t AMGSolver::CountLevels(std::size_t rowCount, int blockSize) const

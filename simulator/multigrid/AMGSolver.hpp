@@ -3,6 +3,8 @@
 #include "simulator/multigrid/CycleDriver.hpp"
 #include "simulator/support/Timer.hpp"
 
+#include <optional>
+
 namespace pelsor {
 
 /// Solves sparse linear systems by aggregation multigrid. Options take effect at the next solve.
@@ -36,6 +38,8 @@ public:
     double CycleSeconds() const { return m_cycleTimer.Seconds(); }
 
 private:
+    /// Builds the levels for a new pattern, or refreshes their values for the one that they have.
+    void SetupHierarchy(std::optional<IndexLists> newPattern, const std::vector<double>& values, HierarchyShape shape);
     std::size_t CountLevels(std::size_t rowCount, int blockSize) const;
 
     AMGOptions m_options;
