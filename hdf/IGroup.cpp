@@ -9,11 +9,8 @@ namespace {
 
 enum ChildType { ctUnknown = -1, ctLink, ctGroup, ctDataset, ctDatatype };
 
-ChildType TypeOfChild(hid_t group, hsize_t index)
+ChildType TypeOfChild(hid_t group, const H5L_info_t& link)
 {
-    H5L_info_t link;
-    if (H5Lget_info_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, index, &link, H5P_DEFAULT) < 0)
-        return ctUnknown;
     if (link.type != H5L_TYPE_HARD)
         return ctLink;
 
@@ -23,6 +20,24 @@ ChildType TypeOfChild(hid_t group, hsize_t index)
     case H5I_DATATYPE: return ctDatatype;
     default: return ctUnknown;
     }
+}
+
+using Children = std::vector<std::pair<std::string, ChildType>>;
+
+/// One pass in the order of the names; asking by index would search the group anew for each child.
+Children ListChildren(hid_t group)
+{
+    const auto append = [](hid_t parent, const char* name, const H5L_info_t* link, void* children) -> herr_t {
+        try {
+            static_cast<Children*>(children)->emplace_back(name, TypeOfChild(parent, *link));
+            return 0;
+        } catch (const std::bad_alloc&) {
+            return -1; // No exception may pass through HDF5.
+        }
+    };
+    Children children;
+    Check(H5Literate(group, H5_INDEX_NAME, H5_ITER_INC, nullptr, append, &children), "error getting object name");
+    return children;
 }
 
 std::vector<std::string> SplitGroupPath(std::string path)
@@ -104,15 +119,19 @@ std::string IGroup::GetChildName(int index) const
 
 int IGroup::GetChildType(int index) const
 {
-    return TypeOfChild(m_id, index);
+    H5L_info_t link;
+    if (H5Lget_info_by_idx(m_id, ".", H5_INDEX_NAME, H5_ITER_INC, index, &link, H5P_DEFAULT) < 0)
+        return ctUnknown;
+    return TypeOfChild(m_id, link);
 }
 
 std::vector<std::string> IGroup::ListNames(int childType) const
 {
     std::vector<std::string> names;
-    for (int index = 0, count = static_cast<int>(GetNumberOfChilds()); index < count; ++index)
-        if (GetChildType(index) == childType)
-            names.push_back(GetChildName(index));
+    names.reserve(GetNumberOfChilds()); // Also refuses a group that is no longer open.
+    for (const auto& [name, type] : ListChildren(m_id))
+        if (type == childType)
+            names.push_back(name);
     return names;
 }
 

@@ -38,7 +38,9 @@ def extremes(dtype):
     return np.array([limits.min, 1, limits.max], dtype)
 
 
-CODES = {1: "i1", 2: "u1", 3: "i2", 4: "u2", 5: "i4", 6: "u4", 9: "i8", 10: "u8", 11: "i8", 12: "u8", 13: "f4", 14: "f8"}
+CODES = {
+    1: "i1", 2: "u1", 3: "i2", 4: "u2", 5: "i4", 6: "u4", 9: "i8", 10: "u8", 11: "i8", 12: "u8", 13: "f4", 14: "f8",
+}
 SAMPLES = {f"code{code}": extremes(dtype) for code, dtype in CODES.items()} | {
     "matrix": np.array([[1, 2, 3], [4, 5, 6]], "f4"),
     "empty": np.array([], "i4"),
@@ -142,7 +144,8 @@ def test_variable_length_records_are_appended_unless_empty(path):
     assert peer(path, "strings", "x") == error("error reading from dataset")
 
     store_records(path, [b"a", b"b"], (1, 2))
-    assert peer(path, "shape", "x") == error("there's no support for variable length strings with more than 1 dimension")
+    refusal = "there's no support for variable length strings with more than 1 dimension"
+    assert peer(path, "shape", "x") == error(refusal)
 
 
 @pytest.mark.parametrize(
@@ -162,7 +165,8 @@ def test_attributes_are_read_and_strings_among_them_replaced(path, value, expect
     assert peer(path, "attribute", "a") == expected
 
     is_string = expected[1] == "17"
-    assert peer(path, "set-attribute", "a", "a longer value") == ([] if is_string else error("could not write attribute"))
+    output = peer(path, "set-attribute", "a", "a longer value")
+    assert output == ([] if is_string else error("could not write attribute"))
     with h5py.File(path) as file:
         assert dict(file.attrs) == {"a": b"a longer value" if is_string else value}
 
