@@ -1,43 +1,33 @@
 // bench_hdf FILE COUNT: the best times to write COUNT doubles to an HDF5 file and to read them back, each from opening
 // the file to closing it.
 
+#include "benchmarks/Timing.hpp"
 #include "hdf/IFile.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <limits>
 #include <numeric>
 
 namespace {
 
 using tarvo::hdf::IFile;
 
-constexpr int repetitions = 7;
-
-template <class Work>
-double Seconds(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+constexpr int repetitions = 15;
 
 void Run(const std::string& path, std::size_t count)
 {
     std::vector<double> written(count), read(count);
     std::iota(written.begin(), written.end(), 0.5);
 
-    double writeTime = std::numeric_limits<double>::infinity(), readTime = writeTime;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
+    const double writeTime = BestOf(repetitions, [&] {
         // Emptying an existing file would be timed too, and some file systems then write through to the disk.
         std::filesystem::remove(path);
-        writeTime =
-            std::min(writeTime, Seconds([&] { IFile::Open(path, "w")->GetRoot()->CreateArray("values", written); }));
-        readTime =
-            std::min(readTime, Seconds([&] { IFile::Open(path, "r")->GetRoot()->GetArray("values")->Get(read); }));
-    }
+        return Seconds([&] { IFile::Open(path, "w")->GetRoot()->CreateArray("values", written); });
+    });
+    const double readTime = BestOf(repetitions, [&] {
+        return Seconds([&] { IFile::Open(path, "r")->GetRoot()->GetArray("values")->Get(read); });
+    });
     if (read != written)
         throw std::runtime_error("the values read differ from those written");
     std::cout << "write\t" << writeTime << "\nread\t" << readTime << '\n';

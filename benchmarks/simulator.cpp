@@ -1,15 +1,14 @@
 // Measures the simulator on the five-spot, and prints a `key<TAB>value` line for each figure. Times are counted in
 // plain compressed-row products with the pressure matrix. With --tiny, it does the same at sizes that take a moment.
 
+#include "benchmarks/Timing.hpp"
 #include "simulator/EbVFMSimulator.hpp"
 #include "tests/simulator/TestModel.hpp"
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iostream>
-#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,21 +24,6 @@ struct Sizes {
 void Print(const std::string& key, double value)
 {
     std::cout << key << '\t' << value << std::endl;
-}
-
-double Seconds(auto work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double BestOf(int repeats, auto measure)
-{
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < repeats; ++i)
-        best = std::min(best, measure());
-    return best;
 }
 
 void Simulate(const testing::TestModel& model, Simulator& simulator)
@@ -91,6 +75,7 @@ void MeasureWholeRun(unsigned int n)
     const double run = BestOf(3, [&] { return Seconds([&] { Simulate(model, simulator); }); });
     const PressureSystem& system = simulator.Engine().GetPressureSystem();
     const double product = ProductSeconds(system.Matrix());
+    Print("five_spot_n", n);
     Print("product_microseconds", product * 1e6);
     Print("five_spot_seconds", run);
     Print("five_spot_products", run / product);
