@@ -25,6 +25,14 @@ std::string encode(const bp::object& text, const char* encoding)
     return bp::extract<std::string>(text);
 }
 
+std::string path_from_python(const bp::object& path)
+{
+    PyObject* bytes = nullptr;
+    if (!PyUnicode_FSConverter(path.ptr(), &bytes))
+        throw bp::error_already_set();
+    return bp::extract<std::string>(adopt(bytes));
+}
+
 bp::object plain_number(const bp::object& value)
 {
     if (PyLong_Check(value.ptr()) || PyFloat_Check(value.ptr()))

@@ -14,6 +14,10 @@ namespace mardek::bindings {
 boost::python::object decode(std::string_view bytes, const char* encoding);
 std::string encode(const boost::python::object& text, const char* encoding);
 
+/// A `str`, `bytes` or `os.PathLike` as a path in the file system's encoding. Raises TypeError for anything else, and
+/// ValueError for a path that holds a NUL. May run any Python code.
+std::string path_from_python(const boost::python::object& path);
+
 /// The `int` or `float` that another kind of number, such as a NumPy scalar, stands for; anything else as it is.
 boost::python::object plain_number(const boost::python::object& value);
 
