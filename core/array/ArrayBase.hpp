@@ -31,6 +31,7 @@ public:
     void unshare() final;
 
     boost::shared_ptr<IArrayImpl> implementation() const final { return m_Impl; }
+    const IArrayImpl* internal_implementation() const { return m_Impl.get(); }
     long implementation_use_count() const final { return m_Impl.use_count(); }
     bool is_implementation_unique() const final { return m_Impl.use_count() == 1; }
     const IArrayImplFactory& factory() const final;
