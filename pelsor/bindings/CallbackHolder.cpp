@@ -1,0 +1,77 @@
+#include "pelsor/bindings/CallbackHolder.hpp"
+
+#include "core/array/ScalarConversion.hpp"
+#include "pelsor/bindings/Text.hpp"
+
+#include <boost/python/str.hpp>
+
+namespace bp = boost::python;
+
+namespace pelsor::bindings {
+
+namespace {
+
+void ShowErrorUnlessItStopsTheScript()
+{
+    if (PyErr_Occurred() && !PyErr_ExceptionMatches(PyExc_KeyboardInterrupt) &&
+        !PyErr_ExceptionMatches(PyExc_SystemExit))
+        PyErr_WriteUnraisable(bp::str("the status callback").ptr());
+}
+
+/// Lets Python code run although an error may be pending. One that stops the script is pending again afterwards, and
+/// outranks any raised meanwhile.
+class CaughtErrorAside {
+public:
+    CaughtErrorAside()
+    {
+        ShowErrorUnlessItStopsTheScript();
+        PyErr_Fetch(&m_type, &m_value, &m_traceback);
+    }
+
+    ~CaughtErrorAside()
+    {
+        if (!m_type)
+            return;
+        ShowErrorUnlessItStopsTheScript();
+        PyErr_Restore(m_type, m_value, m_traceback);
+    }
+
+    CaughtErrorAside(const CaughtErrorAside&) = delete;
+    CaughtErrorAside& operator=(const CaughtErrorAside&) = delete;
+
+private:
+    PyObject* m_type = nullptr;
+    PyObject* m_value = nullptr;
+    PyObject* m_traceback = nullptr;
+};
+
+void RunSignalHandlers()
+{
+    if (PyErr_CheckSignals() < 0)
+        throw bp::error_already_set();
+}
+
+} // namespace
+
+void CallbackHolder::operator()(std::string message, float progress) const
+{
+    const CaughtErrorAside aside;
+    m_callable(Text::to_python(std::move(message)), tarvo::core::saturating_cast<int>(progress));
+    // A callable that is built in gives the interpreter no occasion to.
+    RunSignalHandlers();
+}
+
+void HandleSignals(std::string /*message*/, float /*progress*/)
+{
+    const CaughtErrorAside aside;
+    RunSignalHandlers();
+}
+
+void SettleCaughtError()
+{
+    ShowErrorUnlessItStopsTheScript();
+    if (PyErr_Occurred())
+        throw bp::error_already_set();
+}
+
+} // namespace pelsor::bindings

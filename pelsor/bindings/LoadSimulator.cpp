@@ -1,0 +1,55 @@
+#include "pelsor/bindings/LoadSimulator.hpp"
+
+#include "pelsor/bindings/SimulatorDeleter.hpp"
+
+#include <memory>
+#include <stdexcept>
+
+namespace pelsor::bindings {
+
+namespace {
+
+using Library = std::unique_ptr<void, int (*)(void*)>;
+
+Library Open(const std::string& path)
+{
+    // To dlopen, an empty path names the running program.
+    Library library(path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL), &dlclose);
+    if (!library)
+        throw std::runtime_error("Error opening library: " + path);
+    return library;
+}
+
+template <class Function>
+Function* Find(const Library& library, const std::string& name)
+{
+    void* address = dlsym(library.get(), name.c_str());
+    if (!address)
+        throw std::runtime_error("Library does not have " + name + " function");
+    return reinterpret_cast<Function*>(address);
+}
+
+/// An exception of the plug-in is replaced, because its code is unloaded before the caller could catch it.
+Simulator* Create(decltype(&CreateSimulator) create)
+{
+    try {
+        return create();
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(failure.what());
+    } catch (...) {
+        throw std::runtime_error("CreateSimulator threw an unknown exception");
+    }
+}
+
+} // namespace
+
+boost::shared_ptr<Simulator> LoadSimulator(std::string path)
+{
+    Library library = Open(path);
+    const auto create = Find<decltype(CreateSimulator)>(library, "CreateSimulator");
+    const auto destroy = Find<decltype(DestroySimulator)>(library, "DestroySimulator");
+    Simulator* simulator = Create(create);
+    return {simulator, SimulatorDeleter{library.release(), destroy}};
+}
+
+} // namespace pelsor::bindings
