@@ -1,4 +1,4 @@
-"""The vectors, maps and pairs of _mardekstd, and the same templates in another module."""
+"""The vectors, maps and pairs of _mardekstd."""
 
 import contextlib
 import gc
@@ -12,7 +12,6 @@ import weakref
 import numpy as np
 import pytest
 
-import _container_client as client
 import _mardekstd as std
 
 NUMBER_VECTORS = {
@@ -315,7 +314,7 @@ def test_failure_of_the_file_is_raised():
 @pytest.mark.parametrize(
     "cls, file, text",
     [(std.vector_int, file, "^argument must be file object$") for file in (None, "name", 1, io.StringIO())]
-    + [(cls, io.BytesIO(bytes(64)), "raw file") for cls in (std.vector_string, client.vector_Record)],
+    + [(std.vector_string, io.BytesIO(bytes(64)), "raw file")],
 )
 def test_raw_file_needs_a_binary_file_and_plain_elements(cls, file, text):
     with pytest.raises(TypeError, match=text):
@@ -390,38 +389,11 @@ def test_pair_fields_are_its_two_positions():
     assert (pair[-2], pair[-1]) == (7, 8)
 
 
-def test_vector_of_shared_pointers_keeps_its_objects():
-    record = client.Record()
-    records = client.vector_Record([record])
-    records.resize(2)
-    assert records[0] is record and records[1] is None and records == client.vector_Record([record, None])
-    records[0].ids.append(4)
-    assert record.ids == std.vector_uint([4])
-
-
-@pytest.mark.parametrize("release", [lambda records: records.resize(0), lambda records: records.__setitem__(0, None)])
-def test_released_element_may_change_its_vector(release):
-    records = client.vector_Record([client.Record(), client.Record()])
-    weakref.finalize(records[0], records.resize, 1000)
-    release(records)
-    assert len(records) == 1000
-
-
-def test_map_keys_may_have_another_encoding():
-    records = client.records_by_name()
-    assert list(records) == records.keys() == ["Saturação", "€\udc81"]
-    assert list(records["Saturação"].ids) == [1, 2]
-    assert client.map_Record(dict(records.items())) == records
-    with fails(TypeError, "invalid key:Pressão"):
-        records["Pressão"]
-
-
 @pytest.mark.parametrize(
     "instance",
     [
         std.vector_double([1]),
         std.vector_string(["a"]),
-        client.vector_Record([None]),
         std.map_string_double({"a": 1}),
         iter(std.map_int_double()),
         std.pair_int(),

@@ -1,0 +1,6 @@
+#include "pelsor/Simulator.hpp"
+
+pelsor::Simulator* CreateSimulator()
+{
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "pelsor/Simulator.hpp"
+
+void DestroySimulator(pelsor::Simulator* simulator)
+{
+    delete simulator;
+}
