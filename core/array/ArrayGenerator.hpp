@@ -32,12 +32,16 @@ public:
         m_buffer[m_count++] = value;
     }
 
-    void append(std::span<const T> values)
+    void append(std::span<const T> values) { std::ranges::copy(values, extend(values.size()).begin()); }
+
+    /// Appends `length` values, which the caller sets before it appends more.
+    std::span<T> extend(std::size_t length)
     {
         check_not_created();
-        reserve(m_count + values.size());
-        std::ranges::copy(values, m_buffer.elements().begin() + m_count);
-        m_count += static_cast<handle_t>(values.size());
+        reserve(m_count + length);
+        const auto added = m_buffer.elements().subspan(m_count, length);
+        m_count += static_cast<handle_t>(length);
+        return added;
     }
 
     /// Hands over the storage, trimmed to the values appended.

@@ -1,6 +1,7 @@
 #include "core/generator/UnstructuredTopologyBuilder.hpp"
 
 #include <boost/make_shared.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 #include <boost/range/size.hpp>
 
@@ -24,6 +25,18 @@ void UnstructuredTopologyBuilder<D>::insert_cell(const std::vector<unsigned int>
                         "Invalid number of IDs passed to insert_cell: " << p_ids.size());
     // clang-format on
     m_connectivity.append_cell(p_ids);
+}
+
+template <int D>
+void UnstructuredTopologyBuilder<D>::insert_cells(std::span<const unsigned int> ids, std::uint16_t ids_per_cell)
+{
+    MARDEK_PRECONDITION(valid_number_of_vertices_on_cell(ids_per_cell) && ids.size() % ids_per_cell == 0,
+                        "Can not insert " << ids.size() << " IDs as cells of " << ids_per_cell << '.');
+
+    // With a length that the compiler knows, a cell is copied in a few instructions.
+    constexpr std::size_t most_ids_per_cell = 8;
+    boost::mp11::mp_with_index<most_ids_per_cell>(
+        ids_per_cell - 1, [&](auto index) { m_connectivity.append_cells<decltype(index)::value + 1>(ids); });
 }
 
 template <int D>

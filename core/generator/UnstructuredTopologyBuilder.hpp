@@ -31,6 +31,9 @@ public:
     /// Appends a cell. Its ids count from 0; only their number is checked.
     void insert_cell(const std::vector<unsigned int>& p_ids);
 
+    /// Appends cells of one shape, whose ids follow one another. Several times faster than a call for each.
+    void insert_cells(std::span<const unsigned int> ids, std::uint16_t ids_per_cell);
+
     /// Hands the cells to a new topology, without copying them.
     boost::shared_ptr<UnstructuredTopology<D>> create_topology();
 

@@ -3,6 +3,8 @@
 #include "core/array/ArrayGenerator.hpp"
 #include "core/topology/ConnectivityArrays.hpp"
 
+#include <cstring>
+
 namespace tarvo::core {
 
 /// `ConnectivityArrays` under construction, one entity at a time.
@@ -19,6 +21,22 @@ struct GrowableConnectivity {
         offsets.push_back(ids.count());
         ids.push_back(static_cast<unsigned int>(list.size()));
         ids.append(list);
+    }
+
+    /// Appends `lists.size() / Length` lists of the same length.
+    template <unsigned int Length>
+    void append_cells(std::span<const unsigned int> lists)
+    {
+        const std::size_t count = lists.size() / Length;
+        offsets.reserve(offsets.count() + count);
+        const handle_t first = ids.count();
+        const auto new_ids = ids.extend(count * (1 + Length));
+        const auto new_offsets = offsets.extend(count);
+        for (std::size_t i = 0, at = 0; i < count; ++i, at += 1 + Length) {
+            new_offsets[i] = static_cast<unsigned int>(first + at);
+            new_ids[at] = Length;
+            std::memcpy(&new_ids[at + 1], &lists[i * Length], Length * sizeof(unsigned int));
+        }
     }
 
     /// Hands over the storage; this can be done once.

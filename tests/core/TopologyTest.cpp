@@ -48,6 +48,21 @@ TEST(Builder, TakesOnlyCellsOfItsDimension)
     EXPECT_REFUSED(topology_of<0>({{4294967295u}}), "too large to be counted");
 }
 
+TEST(Builder, TakesManyCellsOfOneShapeAtOnce)
+{
+    const std::vector<unsigned> ids = {0, 1, 2, 3, 4, 5};
+    UnstructuredTopologyBuilder<2> builder(vectors());
+    builder.insert_cell({9, 8, 7, 6});
+    builder.insert_cells(ids, 3);
+    builder.insert_cells({}, 4);
+    for (const std::uint16_t ids_per_cell : {0, 2, 4})
+        EXPECT_REFUSED(builder.insert_cells(ids, ids_per_cell), "Can not insert 6 IDs as cells of");
+    const auto topology = builder.create_topology();
+
+    EXPECT_THAT(values_of(topology->cells().offsets), ElementsAre(0, 5, 9));
+    EXPECT_THAT(values_of(topology->cells().ids), ElementsAre(4, 9, 8, 7, 6, 3, 0, 1, 2, 3, 3, 4, 5));
+}
+
 TEST(Builder, HandsItsStorageToOneTopology)
 {
     UnstructuredTopologyBuilder<2> builder(*vtk_array_impl_factory);
