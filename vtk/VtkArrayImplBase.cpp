@@ -1,5 +1,6 @@
 #include "vtk/VtkArrayImplBase.hpp"
 
+#include "mardek/HugePages.hpp"
 #include "vtk/VtkArrayImplFactory.hpp"
 
 namespace tarvo::vtk {
@@ -27,6 +28,9 @@ void VtkArrayImplBase::do_resize(core::handle_t size)
     if (!m_vtk_array->Resize(size))
         throw std::bad_alloc();
     m_vtk_array->SetNumberOfTuples(size);
+    if (size != 0)
+        mardek::prefer_huge_pages(m_vtk_array->GetVoidPointer(0),
+                                  m_vtk_array->GetNumberOfValues() * m_vtk_array->GetDataTypeSize());
 }
 
 } // namespace tarvo::vtk

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "mardek/HugePages.hpp"
 #include "mardek/bindings/BinaryFile.hpp"
 #include "mardek/bindings/CheckedSelf.hpp"
 #include "mardek/bindings/Conversion.hpp"
-#include "mardek/bindings/HugePages.hpp"
 #include "mardek/bindings/Interpreter.hpp"
 #include "mardek/bindings/SizedIterator.hpp"
 #include "mardek/bindings/Sizes.hpp"
