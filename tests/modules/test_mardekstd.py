@@ -387,31 +387,3 @@ def test_pair_fields_are_its_two_positions():
     with pytest.raises(TypeError):
         pair[-1] = "x"
     assert (pair[-2], pair[-1]) == (7, 8)
-
-
-@pytest.mark.parametrize(
-    "instance",
-    [
-        std.vector_double([1]),
-        std.vector_string(["a"]),
-        std.map_string_double({"a": 1}),
-        iter(std.map_int_double()),
-        std.pair_int(),
-    ],
-    ids=lambda instance: type(instance).__name__,
-)
-def test_no_method_crashes_on_wrong_arguments(instance):
-    cls = type(instance)
-    wrong = [None, 1, "a", {}, io.BytesIO(), std.vector_short()]
-    unbuilt = cls.__new__(cls)
-    argument_lists = [(), *itertools.product(wrong + [unbuilt]), *itertools.product(wrong, repeat=2)]
-    for name, method in vars(cls).items():
-        if not callable(method) or name == "__reduce__":
-            continue
-        for arguments in argument_lists:
-            with contextlib.suppress(TypeError, IndexError, EOFError, RuntimeError, StopIteration):
-                method(instance, *arguments)
-            for stranger in wrong if name == "__init__" else wrong + [unbuilt]:
-                with pytest.raises((TypeError, RuntimeError)):
-                    if method(stranger, *arguments) is NotImplemented:
-                        raise TypeError

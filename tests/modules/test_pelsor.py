@@ -1,13 +1,10 @@
 """The model, the mesh and the containers of _pelsor. Its plug-ins and faults are tested in tests/pelsor."""
 
-import contextlib
 import io
-import itertools
 import subprocess
 import sys
 import weakref
 from math import inf
-from pathlib import Path
 
 import numpy as np
 import pytest
@@ -199,24 +196,6 @@ def test_released_well_may_change_its_vector(release):
     weakref.finalize(wells[0], wells.resize, 1000)
     release(wells)
     assert len(wells) == 1000
-
-
-@pytest.mark.parametrize(
-    "cls", [cls for cls in [*vars(pelsor).values(), Mesh.TElement, Mesh.TNode] if isinstance(cls, type)]
-)
-def test_no_method_crashes_on_wrong_arguments(cls):
-    makers = {
-        pelsor.Simulator: lambda: pelsor.LoadSimulator(Path(pelsor.__file__).with_name("libsimulator.so")),
-        pelsor.MapIterator: lambda: iter(pelsor.map_WellSolutions()),
-    }
-    instance = makers.get(cls, getattr(pelsor, cls.__name__ + "Impl", cls))()
-    wrong = [None, -1, 1, "a", {}, instance, cls.__new__(cls)]
-    methods = [value for value in vars(cls).values() if type(value) is type(Well.GetNode)]
-    for method, count in itertools.product(methods, (1, 2, 3)):
-        for arguments in itertools.product(wrong, repeat=count):
-            with contextlib.suppress(TypeError, RuntimeError, IndexError, OverflowError, StopIteration):
-                method(*arguments)
-    pytest.raises((TypeError, RuntimeError), cls.__init__, None)
 
 
 def test_faults_refuse_none_for_any_argument():

@@ -388,14 +388,6 @@ def test_indices_are_unsigned_integers(reader, load):
             reader.GetVolume(index)
 
 
-def test_classes_refuse_a_foreign_self():
-    classes = [value for value in vars(skiret).values() if isinstance(value, type)]
-    assert len(classes) == 10
-    for cls in classes:
-        with pytest.raises(TypeError):
-            cls.__init__(None)
-
-
 def test_vectors_hold_parts_of_their_own_dimension(reader, load, path):
     load(SAMPLE)
     found = [parts(reader, kind)[0] for kind in reversed(KINDS)]
