@@ -1,7 +1,9 @@
 """Prints the table of benchmarks. Every time is a ratio against a yardstick timed in the same run."""
 
 import argparse
+import multiprocessing
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -133,6 +135,11 @@ def print_row(work, unit, measured, must, aim):
     print(f"| {work:<36} | {unit:<22} | {measured:>8} | {must:>10} | {aim:>7} |", flush=True)
 
 
+def print_rows(rows):
+    for work, unit, measured, *targets in rows:
+        print_row(work, unit, *(f"{figure:,g}" for figure in (float(f"{measured:.3g}"), *targets)))
+
+
 def main():
     parser = argparse.ArgumentParser(prog="scripts/bench", description=__doc__)
     parser.add_argument("--tiny", action="store_true", help="use sizes that take a moment, and mean nothing")
@@ -149,8 +156,12 @@ def main():
             hdf_rows(programs / "bench_hdf", Path(folder, "values.h5"), 12_500 if tiny else 12_500_000),
             raw_file_rows(Path(folder, "values.raw"), 10_000 if tiny else 10_000_000),
         ):
-            for work, unit, measured, *targets in rows:
-                print_row(work, unit, *(f"{figure:,g}" for figure in (float(f"{measured:.3g}"), *targets)))
+            # Memory that an earlier benchmark has freed would spare one side of a comparison its page faults.
+            process = multiprocessing.get_context("fork").Process(target=print_rows, args=[rows])
+            process.start()
+            process.join()
+            if process.exitcode != 0:
+                sys.exit("A benchmark failed.")
 
 
 if __name__ == "__main__":
