@@ -32,12 +32,16 @@ T saturating_cast(double value)
     return value < 0 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
 }
 
-/// Converts toward zero, and refuses a value that an integer type cannot hold.
+/// Converts toward zero, and refuses a value that the type cannot hold.
 template <class T>
 T refusing_cast(double value)
 {
     MARDEK_PRECONDITION(fits<T>(value), "The value " << value << " is outside the range of the integer type.");
-    return static_cast<T>(value);
+    const T result = static_cast<T>(value);
+    if constexpr (std::is_same_v<T, float>)
+        MARDEK_PRECONDITION(std::isinf(result) == std::isinf(value),
+                            "The value " << value << " is outside the range of float.");
+    return result;
 }
 
 } // namespace tarvo::core

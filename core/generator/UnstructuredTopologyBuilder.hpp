@@ -34,7 +34,7 @@ public:
     /// Appends cells of one shape, whose ids follow one another. Several times faster than a call for each.
     void insert_cells(std::span<const unsigned int> ids, std::uint16_t ids_per_cell);
 
-    /// Hands the cells to a new topology, without copying them.
+    /// Hands the cells to a new topology, without copying them. Refusing the id 2^32 - 1 spends the builder too.
     boost::shared_ptr<UnstructuredTopology<D>> create_topology();
 
 protected:

@@ -16,7 +16,14 @@ public:
     /// For the functions that the geometry owns, which must not own it in turn.
     explicit FunctorImpl(const Geometry* geometry) : m_geometry(geometry) {}
 
-    value_type get(const Handle& handle) const { return (geometry().*Member)(handle); }
+    value_type get(const Handle& handle) const
+    {
+        // A geometry may have more points than its topology has vertices.
+        if constexpr (Location::location == onVertex)
+            MARDEK_PRECONDITION(handle < size(),
+                                "Vertex " << handle << " is out of range: the topology has " << size() << " vertices.");
+        return (geometry().*Member)(handle);
+    }
 
     value_type get(Handle1 index) const requires(!std::is_same_v<Handle, Handle1>)
     {

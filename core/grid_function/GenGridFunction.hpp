@@ -70,7 +70,8 @@ protected:
     void do_make_unique() final
     {
         if constexpr (ArrayBacked<Impl>)
-            m_impl.array().unshare();
+            if (m_impl.array().internal_implementation())
+                m_impl.array().unshare();
     }
 
     boost::shared_ptr<IArray> do_create_array(boost::shared_ptr<ITopology> topology,

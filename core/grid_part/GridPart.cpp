@@ -8,8 +8,11 @@ GenericGridPart::GridPart() : m_functions(boost::make_shared<FunctionList>()) {}
 
 GridPart<ITopology, IGeometry, IGridFunction>::~GridPart()
 {
-    for (FunctionPointer& entry : *m_functions)
-        entry.reset();
+    m_topology.reset();
+    m_geometry.reset();
+    // By index, since a function's going may run code that changes the list.
+    for (std::size_t i = 0; i < m_functions->size(); ++i)
+        (*m_functions)[i].reset();
 }
 
 void GenericGridPart::do_remove_grid_function(const std::string& name)

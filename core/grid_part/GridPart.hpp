@@ -4,6 +4,8 @@
 #include "core/geometry/Geometry.hpp"
 #include "core/grid_part/IGridPart.hpp"
 
+#include <utility>
+
 namespace tarvo::core {
 
 template <class Topology, class Geometry, class Function>
@@ -19,7 +21,10 @@ public:
     ~GridPart() override;
 
     /// Empties the list, whatever the text.
-    virtual void clear_grid_functions(const std::string&) { m_functions->clear(); }
+    virtual void clear_grid_functions(const std::string&)
+    {
+        const FunctionList removed = std::exchange(*m_functions, {});
+    }
 
 protected:
     boost::shared_ptr<ITopology> do_get_topology() const final { return m_topology; }

@@ -58,16 +58,16 @@ void UnstructuredTopologyBase::do_get_adjacents_of(LocationType, const AnyHandle
     TARVO_NOT_IMPLEMENTED();
 }
 
-template <class GF>
-boost::shared_ptr<IArray> UnstructuredTopologyBase::create_array(const std::type_identity_t<GF>& p_gf,
-                                                                 const IArrayImplFactory& p_factory) const
+template <class T, class GF>
+boost::shared_ptr<Array<T, 1>> UnstructuredTopologyBase::create_array(const GF& p_gf,
+                                                                      const IArrayImplFactory& p_factory) const
 {
     if constexpr (!ArrayBacked<GF>)
         p_gf.refresh();
     else if (&p_gf.array().factory() == &p_factory)
-        return p_gf.get_array();
+        return boost::make_shared<Array<T, 1>>(p_gf.array());
 
-    const auto result = boost::make_shared<Array<typename GF::value_type, 1>>(p_factory);
+    const auto result = boost::make_shared<Array<T, 1>>(p_factory);
     switch (p_gf.location()) {
     case onVertex:
     case onNode:
@@ -97,7 +97,7 @@ boost::shared_ptr<IArray> UnstructuredTopologyBase::do_create_array(const IGridF
                                                                     const IArrayImplFactory& p_factory) const
 {
     return with_concrete_type<boost::shared_ptr<IArray>>(
-        p_gf, [&]<class GF>(const GF& concrete) { return create_array<GF>(concrete, p_factory); });
+        p_gf, [&]<class GF>(const GF& concrete) { return create_array<typename GF::value_type>(concrete, p_factory); });
 }
 
 Array<double, 1> UnstructuredTopologyBase::do_create_histogram(const IGridFunction& p_gf, double p_min, double p_max,

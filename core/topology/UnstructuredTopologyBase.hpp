@@ -75,10 +75,9 @@ private:
                             "Cell " << cell << " is out of range: the topology has " << number_of_cells() << " cells.");
     }
 
-    /// `GF` is never deduced, so that a public call always means the operation of `ITopology`.
-    template <class GF>
-    boost::shared_ptr<IArray> create_array(const std::type_identity_t<GF>& p_gf,
-                                           const IArrayImplFactory& p_factory) const;
+    /// `T` can't be deduced, so a public call always means the operation of `ITopology`.
+    template <class T, class GF>
+    boost::shared_ptr<Array<T, 1>> create_array(const GF& p_gf, const IArrayImplFactory& p_factory) const;
 
     handle_t m_number_of_vertices = 0;
     ConnectivityArrays m_cells;

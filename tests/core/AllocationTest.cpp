@@ -26,6 +26,9 @@ std::size_t allocations = 0;
     std::free(memory);
 }
 
+// Every quantity asks for the topology, which must not cost a copy of its shared pointer.
+static_assert(std::is_reference_v<decltype(brick()->topology())>);
+
 TEST(Quantities, AreReadWithoutAllocating)
 {
     using namespace tarvo::core;

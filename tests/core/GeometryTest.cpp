@@ -58,9 +58,11 @@ TEST(Geometry, FollowsItsPointsAndRefusesTooFew)
     points[999] = {1, 2, 3};
     EXPECT_EQ(geometry->point(999), Point(1, 2, 3));
     EXPECT_REFUSED(geometry->point(1000), "Vertex 1000 is out of range");
+    EXPECT_REFUSED(geometry->point_function()->get_shaped_value(8), "the topology has 8 vertices");
 
     geometry->topology()->edit_cell_vertices(0)[7] = 1000;
     EXPECT_REFUSED(geometry->volume(0), "Vertex 1000 is out of range");
+    EXPECT_REFUSED(geometry->point_function()->get_shaped_value(8), "the topology has 8 vertices");
 
     points.resize(7);
     const char* refusal = "The geometry has 7 points for the topology's 8 vertices.";

@@ -74,8 +74,12 @@ TEST(GridFunction, ClonesShareValuesUnlessUnique)
     EXPECT_EQ(clone->name(), "");
 
     EXPECT_REFUSED(function->set_as_float64(0, -1), "outside the range");
+    EXPECT_REFUSED(function_of<float>(onCell, {0})->set_as_float64(0, 1e300), "outside the range");
     EXPECT_REFUSED(function->set(2, 1), "Element 2 is out of range");
     EXPECT_REFUSED(function->get(2), "Element 2 is out of range");
+
+    const std::unique_ptr<IGridFunction> empty(function->create_empty());
+    EXPECT_EQ(std::unique_ptr<IGridFunction>(empty->clone_unique())->number_of_elements(), 0u);
 
     Array<double, 1> without_storage;
     without_storage.resize(3);
@@ -124,7 +128,7 @@ TEST(CreateArray, TakesItsSizeFromTheTopology)
         "invalid number of elements:\n    Grid function has: 3 elements\n    Topology has: 4 vertices.\n\n");
     EXPECT_REFUSED(create(*function_of<float>(onCell, {1, 2, 3})), "    Topology has: 2 cells.\n");
     EXPECT_FAILURE(IAvailabilityException, create(AlwaysOneGridFunction(onFace)),
-                   "UnstructuredTopologyBase::create_array");
+                   "UnstructuredTopologyBase::create_array(const GF&, const tarvo::core::IArrayImplFactory&)");
     EXPECT_REFUSED(create(*function_of<long long>(onCell, {1, 2})),
                    "0\nCan not convert this grid function, because there is no conversion registered for its type: "
                    "\ntarvo::core::GridFunction<");

@@ -51,6 +51,16 @@ TEST(GridPart, SharesItsList)
     EXPECT_THAT(*list, ElementsAre(nullptr));
 }
 
+TEST(GridPart, AFunctionMayChangeTheListAsItGoes)
+{
+    GenericGridPart part;
+    const auto added = named("added");
+    for (int i = 0; i < 2; ++i)
+        part.add_grid_function({added.get(), [&](IGridFunction*) { part.add_grid_function(added); }});
+    part.clear_grid_functions("");
+    EXPECT_THAT(*part.grid_functions(), ElementsAre(added, added));
+}
+
 TEST(GridPart, RefusesPiecesOfAnotherDimensionAndKeepsItsOwn)
 {
     UnstructuredGridPart<3> part;
