@@ -83,6 +83,7 @@ void NewDataset::Replace() const
 {
     // An object outlives its name for as long as it is open.
     const Identifier previous(H5Oopen(m_location, m_name.c_str(), H5P_DEFAULT));
+    Require(H5Iget_type(previous) != H5I_GROUP, creationFailure);
     H5Ldelete(m_location, m_name.c_str(), H5P_DEFAULT);
     if (GiveNameTo(m_dataset) < 0) {
         GiveNameTo(previous);

@@ -24,7 +24,7 @@ public:
     /// Takes the name, which must be free.
     Identifier Link() const;
 
-    /// Takes the name from whatever bears it, which keeps it on failure.
+    /// Takes the name from the dataset that bears it, if any, which keeps it on failure. A group keeps its name.
     void Replace() const;
 
 private:

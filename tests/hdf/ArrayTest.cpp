@@ -65,6 +65,11 @@ TEST_F(Array, AWriteThroughAnOvertakenHandleIsNotLost)
     root->CreateArray("a", Doubles{3});
     overtaken->Set(Doubles{4, 5});
     EXPECT_EQ(Read(*root->GetArray("a")), (Doubles{4, 5}));
+
+    root->DelArray("a");
+    root->CreateGroup("a")->CreateArray("child", Doubles{6});
+    EXPECT_ERROR(overtaken->Set(Doubles{7, 8}), "could not create dataset");
+    EXPECT_EQ(Read(*root->GetArray("a/child")), Doubles{6});
 }
 
 TEST_F(Array, AFailedWriteKeepsTheOldDataAndLeavesNothingBehind)
