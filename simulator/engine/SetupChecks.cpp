@@ -125,6 +125,8 @@ Refusal CheckWells(const MeshInput& mesh, const SimulationInput&)
         return "Poço definido em nó que não pertence a nenhum elemento"_cp1252;
     if (AnyWell(mesh, [](const WellInput& well) { return well.radius <= 0; }))
         return "O raio de cada poço deve ser positivo"_cp1252;
+    if (any_of(mesh.injectors, [](const WellInput& well) { return well.flowRate < 0; }))
+        return "A vazão de um poço injetor não pode ser negativa"_cp1252;
     return {};
 }
 
@@ -152,6 +154,8 @@ Refusal CheckFluids(const MeshInput&, const SimulationInput& input)
         return "As viscosidades dos fluidos devem ser positivas"_cp1252;
     if (fluids.saturationRange.maximum <= fluids.saturationRange.minimum)
         return "A saturação máxima deve ser maior que a saturação mínima"_cp1252;
+    if (input.initialWaterSaturation < 0 || input.initialWaterSaturation > 1)
+        return "A saturação inicial de água deve estar entre 0 e 1"_cp1252;
     if (fluids.curveType < RockFluidProperties::rptCorey || fluids.curveType > RockFluidProperties::rptPiston)
         return "Tipo de curva de permeabilidade relativa desconhecido"_cp1252;
     return {};

@@ -31,6 +31,9 @@ public:
     void Solve(const std::vector<double>& values, const std::vector<Index>& rows, const std::vector<Index>& columns,
                const std::vector<double>& b, std::vector<double>& x, double tolerance, int blockSize);
 
+    /// The number of levels that a system of this size gets.
+    std::size_t CountLevels(std::size_t rowCount, int blockSize) const;
+
     const SolveOutcome& LastSolve() const { return m_lastSolve; }
     const AMGHierarchy& Hierarchy() const { return m_hierarchy; }
 
@@ -40,7 +43,6 @@ public:
 private:
     /// Builds the levels for a new pattern, or refreshes their values for the one that they have.
     void SetupHierarchy(std::optional<IndexLists> newPattern, const std::vector<double>& values, HierarchyShape shape);
-    std::size_t CountLevels(std::size_t rowCount, int blockSize) const;
 
     AMGOptions m_options;
     AMGHierarchy m_hierarchy;

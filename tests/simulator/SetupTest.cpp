@@ -67,6 +67,8 @@ TEST(Setup, RefusesWhatWouldCrashOrGiveNaN)
         {[](TestModel& m) { m.wells[0]->node = 25; }, "inexistente"},
         {[](TestModel& m) { m.mesh->nodes.emplace_back(), m.wells[0]->node = 25; }, "nenhum elemento"},
         {[](TestModel& m) { m.wells[1]->radius = 0; }, "raio"},
+        {[](TestModel& m) { m.wells[0]->value = -1e-4; }, "negativa"},
+        {[](TestModel& m) { m.mesh->properties[Mesh::pInitialWaterSaturation][0] = 20; }, "entre 0 e 1"},
         {[](TestModel& m) {
              m.mesh->elements[0] = {0, 1, 2};
          },
