@@ -1,5 +1,7 @@
 #include "mardek/bindings/DiskFile.hpp"
 
+#include "mardek/bindings/Interpreter.hpp"
+
 #include <boost/python/import.hpp>
 
 #include <fcntl.h>
@@ -43,7 +45,7 @@ std::optional<DiskFile> DiskFile::behind(const bp::object& file)
     if (!is_exactly(raw, "FileIO") || !raw.attr("writable")())
         return std::nullopt;
 
-    file.attr("flush")();
+    call(file.attr("flush"));
     const int descriptor = PyObject_AsFileDescriptor(raw.ptr());
     if (descriptor < 0)
         throw bp::error_already_set();
@@ -57,7 +59,7 @@ void DiskFile::write(std::span<const std::byte> bytes) const
 {
     const int error = write_all(m_descriptor, bytes);
     // A buffered file remembers its position; seeking makes it ask again.
-    m_file.attr("seek")(0, SEEK_CUR);
+    call(m_file.attr("seek"), 0, SEEK_CUR);
     if (error != 0) {
         errno = error;
         PyErr_SetFromErrno(PyExc_OSError);

@@ -1,11 +1,11 @@
 #include "mardek/bindings/ExposeClass.hpp"
+#include "mardek/bindings/ExposeEnum.hpp"
 #include "mardek/bindings/MapWrapper.hpp"
 #include "modules/pelsor/Classes.hpp"
 #include "pelsor/MeshImpl.hpp"
 #include "pelsor/bindings/Text.hpp"
 
 #include <boost/python/copy_const_reference.hpp>
-#include <boost/python/enum.hpp>
 #include <boost/python/return_value_policy.hpp>
 #include <boost/python/scope.hpp>
 
@@ -91,7 +91,7 @@ void ExposeMesh()
     ExposeConstructible<Mesh::TNode>("TNode", "A position in metres.")
         .def_readwrite("x", &Mesh::TNode::x)
         .def_readwrite("y", &Mesh::TNode::y);
-    bp::enum_<Mesh::Property>("Property")
+    expose_enum<Mesh::Property>("Property")
         .value("pPorosity", Mesh::pPorosity)
         .value("pPermeabilityXX", Mesh::pPermeabilityXX)
         .value("pPermeabilityXY", Mesh::pPermeabilityXY)

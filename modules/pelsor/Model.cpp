@@ -1,4 +1,5 @@
 #include "mardek/bindings/ExposeClass.hpp"
+#include "mardek/bindings/ExposeEnum.hpp"
 #include "modules/pelsor/Classes.hpp"
 #include "pelsor/FluidPropertiesImpl.hpp"
 #include "pelsor/InitialConditionsImpl.hpp"
@@ -6,7 +7,6 @@
 #include "pelsor/SimulationOptionsImpl.hpp"
 #include "pelsor/WellImpl.hpp"
 
-#include <boost/python/enum.hpp>
 #include <boost/python/scope.hpp>
 
 namespace bp = boost::python;
@@ -26,11 +26,11 @@ void ExposeWell()
                                      .def("GetCondition", &Well::GetCondition)
                                      .def("GetFlowRate", &Well::GetFlowRate)
                                      .def("GetPressure", &Well::GetPressure);
-        bp::enum_<Well::Type>("Type")
+        expose_enum<Well::Type>("Type")
             .value("tInjector", Well::tInjector)
             .value("tProducer", Well::tProducer)
             .export_values();
-        bp::enum_<Well::WellCondition>("WellCondition")
+        expose_enum<Well::WellCondition>("WellCondition")
             .value("wbcPrescribedFlowRate", Well::wbcPrescribedFlowRate)
             .value("wbcPrescribedPressure", Well::wbcPrescribedPressure)
             .export_values();
@@ -49,7 +49,7 @@ void ExposeFluidProperties()
     {
         const bp::scope inFluid = expose_class<FluidProperties>("FluidProperties", "The constants of oil and water.")
                                       .def("GetProperty", &FluidProperties::GetProperty, "0 if it was never set.");
-        bp::enum_<FluidProperties::Property>("Property")
+        expose_enum<FluidProperties::Property>("Property")
             .value("pOilViscosity", FluidProperties::pOilViscosity)
             .value("pWaterViscosity", FluidProperties::pWaterViscosity)
             .export_values();
@@ -69,11 +69,11 @@ void ExposeRockFluidProperties()
                 .def("GetRelativePermeabilityType", &Curves::GetRelativePermeabilityType)
                 .def("GetInjectedRelativePermeabilityParameters", &Curves::GetInjectedRelativePermeabilityParameters)
                 .def("GetDisplacedRelativePermeabilityParameters", &Curves::GetDisplacedRelativePermeabilityParameters);
-        bp::enum_<Curves::Property>("Property")
+        expose_enum<Curves::Property>("Property")
             .value("pMinSaturation", Curves::pMinSaturation)
             .value("pMaxSaturation", Curves::pMaxSaturation)
             .export_values();
-        bp::enum_<Curves::TRelativePermeabilityType>("RelativePermeabilityType")
+        expose_enum<Curves::TRelativePermeabilityType>("RelativePermeabilityType")
             .value("rptCorey", Curves::rptCorey)
             .value("rptChierici", Curves::rptChierici)
             .value("rptPiston", Curves::rptPiston)
@@ -103,11 +103,11 @@ void ExposeSimulationOptions()
             expose_class<Options>("SimulationOptions", "When a run ends, and how often it saves results.")
                 .def("GetQuantityType", &Options::GetQuantityType)
                 .def("GetOption", &Options::GetOption, "0 if it was never set.");
-        bp::enum_<Options::QuantityType>("QuantityType")
+        expose_enum<Options::QuantityType>("QuantityType")
             .value("qtTime", Options::qtTime)
             .value("qtPVI", Options::qtPVI)
             .export_values();
-        bp::enum_<Options::Option>("Option")
+        expose_enum<Options::Option>("Option")
             .value("oFinalTime", Options::oFinalTime)
             .value("oSavingIntervalGridFunctions", Options::oSavingIntervalGridFunctions)
             .value("oSavingIntervalWells", Options::oSavingIntervalWells)

@@ -2,11 +2,11 @@
 #include "core/grid_function/AlwaysOneGridFunction.hpp"
 #include "core/grid_function/ArrayGridFunctionImpl.hpp"
 #include "mardek/bindings/ExposeClass.hpp"
+#include "mardek/bindings/ExposeEnum.hpp"
 #include "modules/tarvocore/Arguments.hpp"
 #include "modules/tarvocore/Classes.hpp"
 
 #include <boost/python/def.hpp>
-#include <boost/python/enum.hpp>
 
 namespace bp = boost::python;
 using namespace mardek::bindings;
@@ -75,7 +75,7 @@ void expose_grid_functions()
 {
     using bp::arg;
 
-    bp::enum_<LocationType>("LocationType", "Where the values of a grid function live.")
+    expose_enum<LocationType>("LocationType", "Where the values of a grid function live.")
         .value("onVertex", onVertex)
         .value("onCell", onCell)
         .value("onFace", onFace)

@@ -1,12 +1,12 @@
 #include "core/generator/UnstructuredTopologyBuilder.hpp"
 #include "mardek/bindings/ExposeClass.hpp"
+#include "mardek/bindings/ExposeEnum.hpp"
 #include "mardek/bindings/SizedIterator.hpp"
 #include "modules/tarvocore/Arguments.hpp"
 #include "modules/tarvocore/Classes.hpp"
 #include "modules/tarvocore/NumPy.hpp"
 
 #include <boost/python/def.hpp>
-#include <boost/python/enum.hpp>
 #include <boost/python/list.hpp>
 
 namespace bp = boost::python;
@@ -79,7 +79,7 @@ bp::list cell_vertices(const UnstructuredTopologyBase& topology, const bp::objec
 
 void expose_topologies()
 {
-    bp::enum_<ElementType>("ElementType", "The shape of a cell.")
+    expose_enum<ElementType>("ElementType", "The shape of a cell.")
         .value("etPoint", etPoint)
         .value("etBar", etBar)
         .value("etTri", etTri)

@@ -1,6 +1,7 @@
 #include "mardek/bindings/CheckedSelf.hpp"
 #include "mardek/bindings/Conversion.hpp"
 #include "mardek/bindings/ExposeClass.hpp"
+#include "mardek/bindings/Interpreter.hpp"
 #include "modules/tarvoskiret/Classes.hpp"
 #include "skiret/TarvSkiretOxraPartReader.hpp"
 
@@ -15,7 +16,7 @@ public:
     void Register(const bp::object& callable)
     {
         // The previous callable is released last, because its going may run code that uses the reader.
-        skiret::ProgressCallback callback = callable;
+        skiret::ProgressCallback callback = [callable](const auto&... report) { call(callable, report...); };
         m_progressCallback.swap(callback);
     }
 };

@@ -1,6 +1,7 @@
 #include "pelsor/bindings/CallbackHolder.hpp"
 
 #include "core/array/ScalarConversion.hpp"
+#include "mardek/bindings/Interpreter.hpp"
 #include "pelsor/bindings/Text.hpp"
 
 #include <boost/python/str.hpp>
@@ -56,7 +57,8 @@ void RunSignalHandlers()
 void CallbackHolder::operator()(std::string message, float progress) const
 {
     const CaughtErrorAside aside;
-    m_callable(Text::to_python(std::move(message)), tarvo::core::saturating_cast<int>(progress));
+    mardek::bindings::call(m_callable, Text::to_python(std::move(message)),
+                           tarvo::core::saturating_cast<int>(progress));
     // A callable that is built in gives the interpreter no occasion to.
     RunSignalHandlers();
 }

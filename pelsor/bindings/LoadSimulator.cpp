@@ -2,6 +2,7 @@
 
 #include "pelsor/bindings/SimulatorDeleter.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -11,10 +12,16 @@ namespace {
 
 using Library = std::unique_ptr<void, int (*)(void*)>;
 
+/// To dlopen an empty path names the running program, and a pipe keeps it waiting. A bare name is searched for.
+bool MayBeLibrary(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return path.has_parent_path() ? is_regular_file(path, ignored) : !path.empty();
+}
+
 Library Open(const std::string& path)
 {
-    // To dlopen, an empty path names the running program.
-    Library library(path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL), &dlclose);
+    Library library(MayBeLibrary(path) ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr, &dlclose);
     if (!library)
         throw std::runtime_error("Error opening library: " + path);
     return library;

@@ -1,7 +1,10 @@
 """Calls every operation of every module with wrong arguments, all in one interpreter, which must live to tell."""
 
+import copy
 import io
 import itertools
+import subprocess
+import sys
 from math import inf, nan
 
 import numpy as np
@@ -95,6 +98,17 @@ def test_functions(function, specimens):
             attempt(function.__name__, function, arguments)
 
 
+def test_enumerations():
+    members = MEMBERS + [value for cls in CLASSES for value in vars(cls).values()]
+    enumerations = {value for value in members if isinstance(value, type) and issubclass(value, int)}
+    assert len(enumerations) == 10
+    for enumeration in enumerations:
+        for value in WRONG:
+            attempt(enumeration.__name__, lambda value: repr(enumeration(value)), [value])
+        for enumerator in enumeration.values.values():
+            assert copy.deepcopy(enumerator) == enumerator
+
+
 def long_calls():
     """Valid calls with more arguments than can be tried in every combination."""
     square = reservoirs.Square(2)
@@ -125,3 +139,40 @@ def test_one_wrong_argument_among_many(index, specimens):
         function, *arguments = long_calls()[index]
         arguments[position] = wrong
         attempt(function.__name__, function, arguments)
+
+
+@pytest.mark.parametrize(
+    "work",
+    [
+        "simulator.RegisterStatusCallback(linger); simulator.CheckSetup(); simulator.Execute()",
+        "reader.Register(linger); reader.Open(sys.argv[1]); reader.GetVolume(0)",
+        "_mardekstd.vector_int().fromfile(type('File', (io.RawIOBase,), {'read': linger})(), 1)",
+    ],
+    ids=["simulator", "reader", "file"],
+)
+def test_script_may_end_while_a_daemon_thread_is_called_back(work, tmp_path):
+    (tmp_path / "mesh.part").write_bytes(part_files.box(1, 1, 1).to_bytes())
+    script = f"""
+import io, sys, threading, time, types, _mardekstd, _tarvoskiret, reservoirs
+simulator, reader = reservoirs.flood(reservoirs.Square(2)), _tarvoskiret.TarvSkiretOxraPartReader()
+inside = threading.Event()
+
+def linger(*_, sleep=time.sleep):
+    inside.set()
+    while True:
+        sleep(0.001)
+
+class SlowExit:
+    def __del__(self, sleep=time.sleep):
+        sleep(0.1)
+
+sys.modules["slow"] = types.ModuleType("slow")
+sys.modules["slow"].exit = SlowExit()
+
+def work():
+    {work}
+
+threading.Thread(target=work, daemon=True).start()
+assert inside.wait(60)
+"""
+    subprocess.run([sys.executable, "-c", script, tmp_path / "mesh.part"], check=True)

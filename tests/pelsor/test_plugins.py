@@ -50,6 +50,12 @@ def test_path_that_is_no_library(path):
     assert str(caught.value) == "Error opening library: " + path
 
 
+def test_pipe_is_not_waited_for(tmp_path):
+    os.mkfifo(tmp_path / "pipe")
+    with pytest.raises(RuntimeError, match="^Error opening library"):
+        pelsor.LoadSimulator(tmp_path / "pipe")
+
+
 @pytest.mark.parametrize(
     "name, text",
     [
