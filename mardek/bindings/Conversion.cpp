@@ -28,7 +28,7 @@ std::string encode(const bp::object& text, const char* encoding)
 std::string path_from_python(const bp::object& path)
 {
     PyObject* bytes = nullptr;
-    if (!PyUnicode_FSConverter(path.ptr(), &bytes))
+    if (!run_script_code(PyUnicode_FSConverter, path.ptr(), &bytes))
         throw bp::error_already_set();
     return bp::extract<std::string>(adopt(bytes));
 }
@@ -38,9 +38,9 @@ bp::object plain_number(const bp::object& value)
     if (PyLong_Check(value.ptr()) || PyFloat_Check(value.ptr()))
         return value;
     if (PyIndex_Check(value.ptr()))
-        return adopt(PyNumber_Index(value.ptr()));
+        return adopt(run_script_code(PyNumber_Index, value.ptr()));
     if (is_instance(value, "numbers", "Real"))
-        return adopt(PyNumber_Float(value.ptr()));
+        return adopt(run_script_code(PyNumber_Float, value.ptr()));
     return value;
 }
 

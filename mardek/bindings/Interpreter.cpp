@@ -2,21 +2,11 @@
 
 #include <boost/python/import.hpp>
 
-#include <pthread.h>
 #include <unistd.h>
 
 namespace bp = boost::python;
 
 namespace mardek::bindings {
-namespace {
-
-[[noreturn]] void sleep_for_ever(void*)
-{
-    for (;;)
-        pause();
-}
-
-} // namespace
 
 void raise_error(PyObject* type, const char* message)
 {
@@ -29,13 +19,10 @@ bp::object adopt(PyObject* newReference)
     return bp::object(bp::handle<>(newReference));
 }
 
-bp::object call_with(const bp::object& callable, const bp::tuple& arguments)
+void sleep_for_ever(void*)
 {
-    PyObject* result = nullptr;
-    pthread_cleanup_push(&sleep_for_ever, nullptr);
-    result = PyObject_CallObject(callable.ptr(), arguments.ptr());
-    pthread_cleanup_pop(/*execute=*/false);
-    return adopt(result);
+    for (;;)
+        pause();
 }
 
 bool is_instance(const bp::object& value, const char* module, const char* className)

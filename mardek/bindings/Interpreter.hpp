@@ -3,6 +3,8 @@
 #include <boost/python/object.hpp>
 #include <boost/python/tuple.hpp>
 
+#include <pthread.h>
+
 namespace mardek::bindings {
 
 /// Leaves the running call with a Python exception of the class `type`, such as `PyExc_TypeError`.
@@ -11,14 +13,24 @@ namespace mardek::bindings {
 /// Takes over a new reference that Python's C interface returned; for a null one, passes on the error it stands for.
 boost::python::object adopt(PyObject* newReference);
 
-/// `callable(*arguments)`. Python ends a daemon thread that is inside a call when the interpreter exits, by an
-/// unwinding that C++ frames turn into an abort. Here the thread sleeps instead, until the process is gone.
-boost::python::object call_with(const boost::python::object& callable, const boost::python::tuple& arguments);
+[[noreturn]] void sleep_for_ever(void*);
+
+/// Calls a function of Python's C interface that may run a script's code. Python ends a daemon thread that is in there
+/// when the interpreter exits, by an unwinding that C++ frames turn into an abort. Here the thread sleeps instead.
+template <class Result, class... Parameters>
+Result run_script_code(Result (*function)(Parameters...), auto... arguments)
+{
+    Result result{};
+    pthread_cleanup_push(&sleep_for_ever, nullptr);
+    result = function(arguments...);
+    pthread_cleanup_pop(/*execute=*/false);
+    return result;
+}
 
 /// The way to call a script's callable, or a method that may let other threads run.
 boost::python::object call(const boost::python::object& callable, const auto&... arguments)
 {
-    return call_with(callable, boost::python::make_tuple(arguments...));
+    return adopt(run_script_code(PyObject_CallObject, callable.ptr(), boost::python::make_tuple(arguments...).ptr()));
 }
 
 /// Python's `isinstance(value, module.className)`. Imports the module.

@@ -9,7 +9,7 @@ namespace {
 
 bp::object iterator_of(const bp::object& iterable)
 {
-    PyObject* iterator = PyObject_GetIter(iterable.ptr());
+    PyObject* iterator = run_script_code(PyObject_GetIter, iterable.ptr());
     if (!iterator && PyErr_ExceptionMatches(PyExc_TypeError))
         raise_error(PyExc_TypeError, "an iterable is required as first argument");
     return adopt(iterator);
@@ -23,7 +23,7 @@ SizedIterator::SizedIterator(const bp::object& iterable)
 
 std::optional<bp::object> SizedIterator::next()
 {
-    PyObject* reference = PyIter_Next(m_iterator.ptr());
+    PyObject* reference = run_script_code(PyIter_Next, m_iterator.ptr());
     if (!reference && !PyErr_Occurred())
         return std::nullopt;
     const bp::object item = adopt(reference);

@@ -1,5 +1,7 @@
 #include "mardek/bindings/Sizes.hpp"
 
+#include "mardek/bindings/Interpreter.hpp"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ std::ptrdiff_t max_length(std::size_t elementSize)
 
 std::ptrdiff_t clamped_integer(const boost::python::object& value)
 {
-    const Py_ssize_t integer = PyNumber_AsSsize_t(value.ptr(), nullptr);
+    const Py_ssize_t integer = run_script_code(PyNumber_AsSsize_t, value.ptr(), nullptr);
     if (integer == -1 && PyErr_Occurred())
         throw boost::python::error_already_set();
     return integer;

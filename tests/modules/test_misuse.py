@@ -147,8 +147,10 @@ def test_one_wrong_argument_among_many(index, specimens):
         "simulator.RegisterStatusCallback(linger); simulator.CheckSetup(); simulator.Execute()",
         "reader.Register(linger); reader.Open(sys.argv[1]); reader.GetVolume(0)",
         "_mardekstd.vector_int().fromfile(type('File', (io.RawIOBase,), {'read': linger})(), 1)",
+        "_mardekstd.vector_int().append(type('Number', (), {'__index__': linger})())",
+        "_mardekstd.vector_int(type('Items', (list,), {'__iter__': lambda _: map(linger, [0])})([0]))",
     ],
-    ids=["simulator", "reader", "file"],
+    ids=["simulator", "reader", "file", "number", "iterable"],
 )
 def test_script_may_end_while_a_daemon_thread_is_called_back(work, tmp_path):
     (tmp_path / "mesh.part").write_bytes(part_files.box(1, 1, 1).to_bytes())
