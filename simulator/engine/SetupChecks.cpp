@@ -127,6 +127,8 @@ Refusal CheckWells(const MeshInput& mesh, const SimulationInput&)
         return "O raio de cada poço deve ser positivo"_cp1252;
     if (any_of(mesh.injectors, [](const WellInput& well) { return well.flowRate < 0; }))
         return "A vazão de um poço injetor não pode ser negativa"_cp1252;
+    if (any_of(mesh.producers, [](const WellInput& well) { return well.flowRate < 0; }))
+        return "A vazão de um poço produtor não pode ser negativa"_cp1252;
     return {};
 }
 
@@ -134,6 +136,9 @@ Refusal CheckRock(const MeshInput& mesh, const SimulationInput& input)
 {
     if (!all_of(mesh.elements, [&](const Triangle& element) { return HasArea(element, mesh.nodes); }))
         return "Existe elemento sem área na malha"_cp1252;
+
+    if (!all_of(input.rock.porosity, [](double porosity) { return porosity >= 0 && porosity <= 1; }))
+        return "A porosidade de cada elemento deve estar entre 0 e 1"_cp1252;
 
     const std::vector<bool> isInElement = NodesInElements(mesh);
     const std::vector<double> poreVolumes = NodalPoreVolumes(mesh, input.rock.porosity);

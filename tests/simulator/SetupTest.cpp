@@ -67,7 +67,12 @@ TEST(Setup, RefusesWhatWouldCrashOrGiveNaN)
         {[](TestModel& m) { m.wells[0]->node = 25; }, "inexistente"},
         {[](TestModel& m) { m.mesh->nodes.emplace_back(), m.wells[0]->node = 25; }, "nenhum elemento"},
         {[](TestModel& m) { m.wells[1]->radius = 0; }, "raio"},
-        {[](TestModel& m) { m.wells[0]->value = -1e-4; }, "negativa"},
+        {[](TestModel& m) { m.wells[0]->value = -1e-4; }, "injetor não pode ser negativa"_cp1252},
+        {[](TestModel& m) {
+             m.wells[1]->condition = Well::wbcPrescribedFlowRate, m.wells[1]->value = -1e-4;
+             m.AddWell(Well::tProducer, 2, Well::wbcPrescribedPressure, 0);
+         },
+         "produtor não pode ser negativa"_cp1252},
         {[](TestModel& m) { m.mesh->properties[Mesh::pInitialWaterSaturation][0] = 20; }, "entre 0 e 1"},
         {[](TestModel& m) {
              m.mesh->elements[0] = {0, 1, 2};
@@ -80,6 +85,8 @@ TEST(Setup, RefusesWhatWouldCrashOrGiveNaN)
         {[](TestModel& m) { m.curves->displaced[1] = NAN; }, "relativa com valor"},
         {[](TestModel& m) { m.options->values[0] = INFINITY; }, "simulação com valor"_cp1252},
         {[](TestModel& m) { m.fluids->oil = 0; }, "viscosidades"},
+        {[](TestModel& m) { Map(m, Mesh::pPorosity)[6] = -0.1; }, "porosidade de cada elemento"},
+        {[](TestModel& m) { Map(m, Mesh::pPorosity).assign(32, 2); }, "porosidade de cada elemento"},
         {[](TestModel& m) { Map(m, Mesh::pPorosity)[6] = 0; }, "volume poroso"},
         {[](TestModel& m) { Map(m, Mesh::pPermeabilityXY)[9] = 2e-13; }, "autovalor"},
         {[](TestModel& m) { Map(m, Mesh::pPermeabilityXX)[9] = Map(m, Mesh::pPermeabilityYY)[9] = -1; }, "autovalor"},
