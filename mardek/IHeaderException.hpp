@@ -9,6 +9,9 @@ namespace mardek {
 class IHeaderException : public IException {
 public:
     IHeaderException(const std::string& message, const std::string& fileName, std::uint32_t line);
+    IHeaderException(const IHeaderException&);
+    IHeaderException& operator=(const IHeaderException&);
+    ~IHeaderException() override;
 
     const IExceptionHeader& Header() const { return m_header; }
     const std::string& Message() const { return m_message; }

@@ -8,9 +8,10 @@ namespace mardek {
 class IPosconditionException : public IHeaderException {
 public:
     IPosconditionException(const std::string& condition, const std::string& message, const std::string& fileName,
-                           std::uint32_t line)
-        : IHeaderException("Poscondition Violated:\n" + condition + "\n" + message + "\n", fileName, line)
-    {}
+                           std::uint32_t line);
+    IPosconditionException(const IPosconditionException&);
+    IPosconditionException& operator=(const IPosconditionException&);
+    ~IPosconditionException() override;
 };
 
 } // namespace mardek

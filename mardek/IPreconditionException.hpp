@@ -8,9 +8,10 @@ namespace mardek {
 class IPreconditionException : public IHeaderException {
 public:
     IPreconditionException(const std::string& condition, const std::string& message, const std::string& fileName,
-                           std::uint32_t line)
-        : IHeaderException("Precondition Violated:\n" + condition + "\n" + message + "\n", fileName, line)
-    {}
+                           std::uint32_t line);
+    IPreconditionException(const IPreconditionException&);
+    IPreconditionException& operator=(const IPreconditionException&);
+    ~IPreconditionException() override;
 };
 
 } // namespace mardek

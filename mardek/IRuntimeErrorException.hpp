@@ -8,9 +8,10 @@ namespace mardek {
 class IRuntimeErrorException : public IHeaderException {
 public:
     IRuntimeErrorException(const std::string&, const std::string& message, const std::string& fileName,
-                           std::uint32_t line)
-        : IHeaderException(message, fileName, line)
-    {}
+                           std::uint32_t line);
+    IRuntimeErrorException(const IRuntimeErrorException&);
+    IRuntimeErrorException& operator=(const IRuntimeErrorException&);
+    ~IRuntimeErrorException() override;
 };
 
 } // namespace mardek
