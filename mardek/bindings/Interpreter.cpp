@@ -64,7 +64,7 @@ void let_other_threads_run()
     static PyObject* doNothing = nullptr; // never released, since Python may end before its last user
     if (!doNothing) {
         const bp::object none = adopt(Py_CompileString("None", "<let other threads run>", Py_eval_input));
-        doNothing = PyFunction_New(none.ptr(), bp::dict().ptr());
+        doNothing = bp::incref(adopt(PyFunction_New(none.ptr(), bp::dict().ptr())).ptr());
     }
     call(bp::object(bp::borrowed(doNothing)));
 }

@@ -53,13 +53,11 @@ LINGERING = {
 }
 
 # Each spends its time in conversions, not in the script's code; where it is when the script ends is left to chance.
+RUN_FOR_EVER = """simulator.RegisterStatusCallback({}); simulator.CheckSetup(); inside.set()
+    while True: simulator.Execute()"""
 REPEATING = {
-    "report to a lambda": """simulator.RegisterStatusCallback(lambda message, percent: None); simulator.CheckSetup()
-    inside.set()
-    while True: simulator.Execute()""",
-    "report to a built-in": """simulator.RegisterStatusCallback(slice); simulator.CheckSetup()
-    inside.set()
-    while True: simulator.Execute()""",
+    "report to a lambda": RUN_FOR_EVER.format("lambda message, percent: None"),
+    "report to a built-in": RUN_FOR_EVER.format("slice"),
     "solution names": """inside.set()
     while True: mesh.AddElementSolution(0, "Saturação", "fração", "<frac>", values); list(mesh.GetSolutions())""",
 }
