@@ -3,6 +3,8 @@
 #include "simulator/model/ImportModel.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
+#include <cxxabi.h>
+
 #include <stdexcept>
 
 namespace pelsor {
@@ -63,6 +65,8 @@ EbVFMSimulator::Ending EbVFMSimulator::RunEngine(const boost::shared_ptr<Mesh>& 
         m_results.emplace(*mesh);
         m_engine.Run();
         return {true, "Concluido."};
+    } catch (const abi::__forced_unwind&) {
+        throw; // ends the thread
     } catch (const std::exception& error) {
         return {false, "Execução abortada. Erro: "_cp1252 + error.what()};
     } catch (...) {

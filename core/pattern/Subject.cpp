@@ -1,5 +1,7 @@
 #include "core/pattern/ISubject.hpp"
 
+#include <cxxabi.h>
+
 #include <exception>
 
 namespace tarvo::core {
@@ -74,6 +76,8 @@ void ISubject::notify()
     while ((observer = Observations::instance().next_observer(this, observer))) {
         try {
             observer->update();
+        } catch (const abi::__forced_unwind&) {
+            throw; // ends the thread
         } catch (...) {
             if (!first_failure)
                 first_failure = std::current_exception();

@@ -72,7 +72,8 @@ void BinaryFile::write(const std::function<Bytes()>& contents) const
 
 bp::object BinaryFile::read_piece(std::size_t maxSize) const
 {
-    const bp::object piece = adopt(PyBytes_FromObject(unless_blocked(call(m_file.attr("read"), maxSize)).ptr()));
+    const bp::object answer = unless_blocked(call_method(m_file, "read", maxSize));
+    const bp::object piece = adopt(run_script_code(PyBytes_FromObject, answer.ptr()));
     if (contents_of(piece).empty())
         raise_error(PyExc_EOFError, "not enough items in file");
     if (contents_of(piece).size() > maxSize)
@@ -87,7 +88,7 @@ void BinaryFile::write_piece(Bytes piece) const
     const bp::object view = adopt(PyMemoryView_FromObject(copy.ptr()));
     for (std::ptrdiff_t done = 0, size = std::ssize(piece); done < size;) {
         const bp::object rest = done == 0 ? copy : view.slice(done, size);
-        const std::ptrdiff_t written = clamped_integer(unless_blocked(call(m_file.attr("write"), rest)));
+        const std::ptrdiff_t written = clamped_integer(unless_blocked(call_method(m_file, "write", rest)));
         if (written <= 0 || written > size - done)
             raise_error(PyExc_OSError, "write() did not take the bytes it was given");
         done += written;

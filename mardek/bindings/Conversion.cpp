@@ -15,13 +15,14 @@ constexpr char keepEveryByte[] = "surrogateescape";
 
 bp::object decode(std::string_view bytes, const char* encoding)
 {
-    return adopt(PyUnicode_Decode(bytes.data(), std::ssize(bytes), encoding, keepEveryByte));
+    return adopt(run_script_code(PyUnicode_Decode, bytes.data(), std::ssize(bytes), encoding, keepEveryByte));
 }
 
 std::string encode(const bp::object& text, const char* encoding)
 {
     if (PyUnicode_Check(text.ptr()))
-        return bp::extract<std::string>(adopt(PyUnicode_AsEncodedString(text.ptr(), encoding, keepEveryByte)));
+        return bp::extract<std::string>(
+            adopt(run_script_code(PyUnicode_AsEncodedString, text.ptr(), encoding, keepEveryByte)));
     return bp::extract<std::string>(text);
 }
 
@@ -35,7 +36,9 @@ std::string path_from_python(const bp::object& path)
 
 bp::object plain_number(const bp::object& value)
 {
-    if (PyLong_Check(value.ptr()) || PyFloat_Check(value.ptr()))
+    // A class that a script made may give its instances a `__float__` or `__index__` of their own.
+    const bool isBuiltIn = !PyType_HasFeature(Py_TYPE(value.ptr()), Py_TPFLAGS_HEAPTYPE);
+    if (isBuiltIn && (PyLong_Check(value.ptr()) || PyFloat_Check(value.ptr())))
         return value;
     if (PyIndex_Check(value.ptr()))
         return adopt(run_script_code(PyNumber_Index, value.ptr()));

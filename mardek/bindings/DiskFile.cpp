@@ -2,8 +2,6 @@
 
 #include "mardek/bindings/Interpreter.hpp"
 
-#include <boost/python/import.hpp>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +15,7 @@ namespace {
 
 bool is_exactly(const bp::object& file, const char* ioClass)
 {
-    const bp::object type = bp::import("io").attr(ioClass);
+    const bp::object type = module_attribute("io", ioClass);
     return Py_IS_TYPE(file.ptr(), reinterpret_cast<PyTypeObject*>(type.ptr()));
 }
 
@@ -41,11 +39,11 @@ int write_all(int descriptor, std::span<const std::byte> bytes)
 std::optional<DiskFile> DiskFile::behind(const bp::object& file)
 {
     const bool isBuffered = is_exactly(file, "BufferedWriter") || is_exactly(file, "BufferedRandom");
-    const bp::object raw = isBuffered ? file.attr("raw") : file;
-    if (!is_exactly(raw, "FileIO") || !raw.attr("writable")())
+    const bp::object raw = isBuffered ? attribute(file, "raw") : file;
+    if (!is_exactly(raw, "FileIO") || !call_method(raw, "writable"))
         return std::nullopt;
 
-    call(file.attr("flush"));
+    call_method(file, "flush");
     const int descriptor = PyObject_AsFileDescriptor(raw.ptr());
     if (descriptor < 0)
         throw bp::error_already_set();
@@ -59,7 +57,7 @@ void DiskFile::write(std::span<const std::byte> bytes) const
 {
     const int error = write_all(m_descriptor, bytes);
     // A buffered file remembers its position; seeking makes it ask again.
-    call(m_file.attr("seek"), 0, SEEK_CUR);
+    call_method(m_file, "seek", 0, SEEK_CUR);
     if (error != 0) {
         errno = error;
         PyErr_SetFromErrno(PyExc_OSError);

@@ -1,6 +1,6 @@
 #include "mardek/bindings/Interpreter.hpp"
 
-#include <boost/python/import.hpp>
+#include <boost/python/dict.hpp>
 
 #include <unistd.h>
 
@@ -25,13 +25,48 @@ void sleep_for_ever(void*)
         pause();
 }
 
+bp::object attribute(const bp::object& object, const char* name)
+{
+    return adopt(run_script_code(PyObject_GetAttrString, object.ptr(), name));
+}
+
+std::ptrdiff_t length(const bp::object& object)
+{
+    const Py_ssize_t size = run_script_code(PyObject_Size, object.ptr());
+    if (size < 0)
+        throw bp::error_already_set();
+    return size;
+}
+
+bp::object item(const bp::object& container, const bp::object& key)
+{
+    return adopt(run_script_code(PyObject_GetItem, container.ptr(), key.ptr()));
+}
+
+bp::object module_attribute(const char* module, const char* name)
+{
+    return attribute(adopt(run_script_code(PyImport_ImportModule, module)), name);
+}
+
 bool is_instance(const bp::object& value, const char* module, const char* className)
 {
-    const bp::object type = bp::import(module).attr(className);
-    const int answer = PyObject_IsInstance(value.ptr(), type.ptr());
+    const bp::object type = module_attribute(module, className);
+    const int answer = run_script_code(PyObject_IsInstance, value.ptr(), type.ptr());
     if (answer < 0)
         throw bp::error_already_set();
     return answer != 0;
+}
+
+void let_other_threads_run()
+{
+    // Python's loop hands the interpreter over at the start of a function when another thread has waited for it a
+    // while. A release and at once a new request here would wake that thread each time, and restart its wait instead.
+    static PyObject* doNothing = nullptr; // never released, since Python may end before its last user
+    if (!doNothing) {
+        const bp::object none = adopt(Py_CompileString("None", "<let other threads run>", Py_eval_input));
+        doNothing = bp::incref(adopt(PyFunction_New(none.ptr(), bp::dict().ptr())).ptr());
+    }
+    call(bp::object(bp::borrowed(doNothing)));
 }
 
 } // namespace mardek::bindings

@@ -5,6 +5,9 @@
 
 #include <pthread.h>
 
+#include <cstddef>
+#include <type_traits>
+
 namespace mardek::bindings {
 
 /// Leaves the running call with a Python exception of the class `type`, such as `PyExc_TypeError`.
@@ -15,16 +18,21 @@ boost::python::object adopt(PyObject* newReference);
 
 [[noreturn]] void sleep_for_ever(void*);
 
-/// Calls a function of Python's C interface that may run a script's code. Python ends a daemon thread that is in there
-/// when the interpreter exits, by an unwinding that C++ frames turn into an abort. Here the thread sleeps instead.
+/// Calls a function of Python's C interface that may run a script's code or let another thread take the interpreter.
+/// When the interpreter exits, Python ends a daemon thread that is in there by an unwinding, which C++ frames would
+/// turn into an abort, or into releases of Python objects without the interpreter. Here the thread sleeps instead, and
+/// the process ends around it.
 template <class Result, class... Parameters>
 Result run_script_code(Result (*function)(Parameters...), auto... arguments)
 {
-    Result result{};
+    std::conditional_t<std::is_void_v<Result>, int, Result> result{};
     pthread_cleanup_push(&sleep_for_ever, nullptr);
-    result = function(arguments...);
+    if constexpr (std::is_void_v<Result>)
+        function(arguments...);
+    else
+        result = function(arguments...);
     pthread_cleanup_pop(/*execute=*/false);
-    return result;
+    return Result(result);
 }
 
 /// The way to call a script's callable, or a method that may let other threads run.
@@ -33,7 +41,25 @@ boost::python::object call(const boost::python::object& callable, const auto&...
     return adopt(run_script_code(PyObject_CallObject, callable.ptr(), boost::python::make_tuple(arguments...).ptr()));
 }
 
+/// Python's `getattr(object, name)`, `len(object)` and `container[key]`.
+boost::python::object attribute(const boost::python::object& object, const char* name);
+std::ptrdiff_t length(const boost::python::object& object);
+boost::python::object item(const boost::python::object& container, const boost::python::object& key);
+
+/// Python's `object.name(arguments...)`.
+boost::python::object call_method(const boost::python::object& object, const char* name, const auto&... arguments)
+{
+    return call(attribute(object, name), arguments...);
+}
+
+/// Python's `module.name`. Imports the module.
+boost::python::object module_attribute(const char* module, const char* name);
+
 /// Python's `isinstance(value, module.className)`. Imports the module.
 bool is_instance(const boost::python::object& value, const char* module, const char* className);
+
+/// Lets another Python thread that is waiting for the interpreter have it for a while, as Python's own loop does. For a
+/// long computation, at moments when other threads may use its objects.
+void let_other_threads_run();
 
 } // namespace mardek::bindings

@@ -31,7 +31,7 @@ boost::shared_ptr<Map> map_from_dict(const boost::python::dict& dict)
     const boost::python::object keys = adopt(PyDict_Keys(dict.ptr()));
     for (std::ptrdiff_t i = 0; i < boost::python::len(keys); ++i) {
         const boost::python::object key = keys[i];
-        store_entry<KeyConversion>(*map, key, dict[key]);
+        store_entry<KeyConversion>(*map, key, item(dict, key));
     }
     return map;
 }

@@ -18,7 +18,7 @@ bp::object iterator_of(const bp::object& iterable)
 } // namespace
 
 SizedIterator::SizedIterator(const bp::object& iterable)
-    : m_iterator(iterator_of(iterable)), m_remaining(bp::len(iterable))
+    : m_iterator(iterator_of(iterable)), m_remaining(length(iterable))
 {}
 
 std::optional<bp::object> SizedIterator::next()

@@ -23,8 +23,8 @@ bp::list TestReturnArray(const bp::object& array)
     if (!is_instance(array, "numpy", "ndarray"))
         raise_error(PyExc_TypeError, "argument must be a NumPy array");
     bp::list elements;
-    for (std::ptrdiff_t i = 0; i < bp::len(array); ++i)
-        elements.append(array[i]);
+    for (std::ptrdiff_t i = 0; i < length(array); ++i)
+        elements.append(item(array, bp::object(i)));
     return elements;
 }
 

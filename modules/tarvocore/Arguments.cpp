@@ -22,9 +22,9 @@ core::AnyHandle to_handle(const bp::object& value)
 {
     if (!PySequence_Check(value.ptr()))
         return to_id(value);
-    if (bp::len(value) != 2)
+    if (length(value) != 2)
         raise_error(PyExc_TypeError, "a handle is an index or a (cell, face) pair");
-    return core::Handle2{to_id(value[0]), to_id(value[1])};
+    return core::Handle2{to_id(item(value, bp::object(0))), to_id(item(value, bp::object(1)))};
 }
 
 bp::object name_to_python(const std::string& bytes)

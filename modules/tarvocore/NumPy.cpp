@@ -32,7 +32,7 @@ private:
 
     static void construct(PyObject* value, bp::converter::rvalue_from_python_stage1_data* data)
     {
-        const bp::object plain = adopt(std::is_integral_v<T> ? PyNumber_Index(value) : PyNumber_Float(value));
+        const bp::object plain = adopt(run_script_code(std::is_integral_v<T> ? PyNumber_Index : PyNumber_Float, value));
         void* storage = reinterpret_cast<bp::converter::rvalue_from_python_storage<T>*>(data)->storage.bytes;
         data->convertible = new (storage) T(Conversion<T>::from_python(plain));
     }
@@ -68,7 +68,7 @@ void initialize_numpy()
 
 np::ndarray as_ndarray(const bp::object& values)
 {
-    return np::from_object(bp::import("numpy").attr("asarray")(values));
+    return np::from_object(call(module_attribute("numpy", "asarray"), values));
 }
 
 bool holds_floats(const np::ndarray& values)
@@ -96,7 +96,7 @@ boost::shared_ptr<IArray> from_numpy(const np::ndarray& values, unsigned compone
 
     if (are_ids)
         for (const char* extreme : {"min", "max"})
-            to_id(values.attr(extreme)());
+            to_id(call_method(values, extreme));
 
     const np::dtype dtype = dtype_of(*array);
     const std::vector<Py_intptr_t> shape{static_cast<Py_intptr_t>(size * components)};

@@ -16,7 +16,7 @@ void ShowErrorUnlessItStopsTheScript()
 {
     if (PyErr_Occurred() && !PyErr_ExceptionMatches(PyExc_KeyboardInterrupt) &&
         !PyErr_ExceptionMatches(PyExc_SystemExit))
-        PyErr_WriteUnraisable(bp::str("the status callback").ptr());
+        mardek::bindings::run_script_code(PyErr_WriteUnraisable, bp::str("the status callback").ptr());
 }
 
 /// Lets Python code run although an error may be pending. One that stops the script is pending again afterwards, and
@@ -46,9 +46,11 @@ private:
     PyObject* m_traceback = nullptr;
 };
 
-void RunSignalHandlers()
+/// What Python's own loop does now and then: a callable that is built in gives the interpreter no occasion to.
+void LetOthersRun()
 {
-    if (PyErr_CheckSignals() < 0)
+    mardek::bindings::let_other_threads_run();
+    if (mardek::bindings::run_script_code(PyErr_CheckSignals) < 0)
         throw bp::error_already_set();
 }
 
@@ -59,14 +61,13 @@ void CallbackHolder::operator()(std::string message, float progress) const
     const CaughtErrorAside aside;
     mardek::bindings::call(m_callable, Text::to_python(std::move(message)),
                            tarvo::core::saturating_cast<int>(progress));
-    // A callable that is built in gives the interpreter no occasion to.
-    RunSignalHandlers();
+    LetOthersRun();
 }
 
 void HandleSignals(std::string /*message*/, float /*progress*/)
 {
     const CaughtErrorAside aside;
-    RunSignalHandlers();
+    LetOthersRun();
 }
 
 void SettleCaughtError()

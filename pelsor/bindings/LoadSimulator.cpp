@@ -2,6 +2,8 @@
 
 #include "pelsor/bindings/SimulatorDeleter.hpp"
 
+#include <cxxabi.h>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +43,8 @@ Simulator* Create(decltype(&CreateSimulator) create)
 {
     try {
         return create();
+    } catch (const abi::__forced_unwind&) {
+        throw; // ends the thread
     } catch (const std::exception& failure) {
         throw std::runtime_error(failure.what());
     } catch (...) {

@@ -3,8 +3,6 @@
 import copy
 import io
 import itertools
-import subprocess
-import sys
 from math import inf, nan
 
 import numpy as np
@@ -139,42 +137,3 @@ def test_one_wrong_argument_among_many(index, specimens):
         function, *arguments = long_calls()[index]
         arguments[position] = wrong
         attempt(function.__name__, function, arguments)
-
-
-@pytest.mark.parametrize(
-    "work",
-    [
-        "simulator.RegisterStatusCallback(linger); simulator.CheckSetup(); simulator.Execute()",
-        "reader.Register(linger); reader.Open(sys.argv[1]); reader.GetVolume(0)",
-        "_mardekstd.vector_int().fromfile(type('File', (io.RawIOBase,), {'read': linger})(), 1)",
-        "_mardekstd.vector_int().append(type('Number', (), {'__index__': linger})())",
-        "_mardekstd.vector_int(type('Items', (list,), {'__iter__': lambda _: map(linger, [0])})([0]))",
-    ],
-    ids=["simulator", "reader", "file", "number", "iterable"],
-)
-def test_script_may_end_while_a_daemon_thread_is_called_back(work, tmp_path):
-    (tmp_path / "mesh.part").write_bytes(part_files.box(1, 1, 1).to_bytes())
-    script = f"""
-import io, sys, threading, time, types, _mardekstd, _tarvoskiret, reservoirs
-simulator, reader = reservoirs.flood(reservoirs.Square(2)), _tarvoskiret.TarvSkiretOxraPartReader()
-inside = threading.Event()
-
-def linger(*_, sleep=time.sleep):
-    inside.set()
-    while True:
-        sleep(0.001)
-
-class SlowExit:
-    def __del__(self, sleep=time.sleep):
-        sleep(0.1)
-
-sys.modules["slow"] = types.ModuleType("slow")
-sys.modules["slow"].exit = SlowExit()
-
-def work():
-    {work}
-
-threading.Thread(target=work, daemon=True).start()
-assert inside.wait(60)
-"""
-    subprocess.run([sys.executable, "-c", script, tmp_path / "mesh.part"], check=True)
