@@ -55,13 +55,13 @@ def simulator_rows(program, tiny):
 def multigrid_rows(program, tiny):
     figures = figures_of(program, *["--tiny"] * tiny)
     systems = {
-        "five_spot": "the five-spot's first system",
-        "drift": "diffusion with a drift",
-        "log_normal": "a log-normal field",
+        "five_spot": "five-spot",
+        "drift": "drift",
+        "log_normal": "log-normal",
     }
     for key, system in systems.items():
         cycles = max(value for name, value in figures.items() if name.startswith(f"cycles_{key}_"))
-        yield f"Multigrid from zero, {system}", "cycles, slowest method", cycles, 1000, 250
+        yield f"Multigrid from 0, {system}", "cycles, slowest method", cycles, 1000, 250
 
 
 def vtk_volume_filter(points, cells):
