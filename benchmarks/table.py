@@ -52,6 +52,18 @@ def simulator_rows(program, tiny):
     yield f"Peak memory, n = {n}", "KiB a node", figures["peak_kib_per_node"], 2, 1
 
 
+def multigrid_rows(program, tiny):
+    figures = figures_of(program, *["--tiny"] * tiny)
+    systems = {
+        "five_spot": "five-spot",
+        "drift": "drift",
+        "log_normal": "log-normal",
+    }
+    for key, system in systems.items():
+        cycles = max(value for name, value in figures.items() if name.startswith(f"cycles_{key}_"))
+        yield f"Multigrid from 0, {system}", "cycles, slowest method", cycles, 1000, 250
+
+
 def vtk_volume_filter(points, cells):
     vtk_points, vtk_cells, grid = vtkPoints(), vtkCellArray(), vtkUnstructuredGrid()
     vtk_points.SetData(numpy_to_vtk(points.astype(float), deep=True))
@@ -152,6 +164,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for rows in (
             simulator_rows(programs / "bench_simulator", tiny),
+            multigrid_rows(programs / "bench_multigrid", tiny),
             hexahedron_rows(Path(folder, "box.part"), 10 if tiny else 100),
             hdf_rows(programs / "bench_hdf", Path(folder, "values.h5"), 12_500 if tiny else 12_500_000),
             raw_file_rows(Path(folder, "values.raw"), 10_000 if tiny else 10_000_000),

@@ -27,12 +27,6 @@ void PressureSystem::Clear()
     std::ranges::fill(m_rightHandSide, 0.0);
 }
 
-void PressureSystem::SetTolerance(double tolerance, bool stopAtRoundingError)
-{
-    m_tolerance = tolerance;
-    m_solver.SetStopAtRoundingError(stopAtRoundingError);
-}
-
 void PressureSystem::Solve(std::vector<double>& x)
 {
     m_solver.Solve(m_matrix.values, m_entryRows, m_matrix.pattern.items, m_rightHandSide, x, m_tolerance,

@@ -21,8 +21,8 @@ public:
     void AddToEntry(Index position, double value) { m_matrix.values[position] += value; }
     void AddToRightHandSide(Index row, double value) { m_rightHandSide[row] += value; }
 
-    /// The bound on the norm of the residual. With `stopAtRoundingError`, it gives way to what can be reached.
-    void SetTolerance(double tolerance, bool stopAtRoundingError);
+    /// The bound on the norm of the residual. It gives way to what double arithmetic can reach.
+    void SetTolerance(double tolerance) { m_tolerance = tolerance; }
 
     /// `x` holds the initial guess, and receives the solution.
     void Solve(std::vector<double>& x);

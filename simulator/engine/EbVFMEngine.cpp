@@ -91,7 +91,7 @@ void EbVFMEngine::Initialise()
     m_counts = {.nodes = m_domain.MeshNodeCount(), .elements = m_domain.MeshElementCount()};
     m_clock.Reset();
 
-    m_pressureSystem.SetTolerance(firstTolerance, /*stopAtRoundingError=*/true);
+    m_pressureSystem.SetTolerance(firstTolerance);
     UpdateFlow();
     SetSolverTolerance();
     m_clock.SetStep(m_transport.StepForFlushingTime(m_wells.MinInjectorTime(m_domain.PoreVolumes())));
@@ -99,7 +99,7 @@ void EbVFMEngine::Initialise()
 
 void EbVFMEngine::SetSolverTolerance()
 {
-    m_pressureSystem.SetTolerance(toleranceShare * m_wells.NetInjectionRate(), /*stopAtRoundingError=*/false);
+    m_pressureSystem.SetTolerance(toleranceShare * m_wells.NetInjectionRate());
 }
 
 void EbVFMEngine::TakeStep()

@@ -15,6 +15,11 @@ namespace {
 /// The growth of the residual norm, over the smallest so far, that is taken for divergence.
 constexpr double divergenceRatio = 2;
 
+/// The coarse levels start from the corrections that they found in the cycle before, which speeds convergence; but in a
+/// deep hierarchy the corrections can feed each other without bound. When the norm diverges, they start once from zero;
+/// once more than this many such resets have come after the smallest norm, they start from zero at every cycle.
+constexpr int fruitlessResetLimit = 8;
+
 /// The residual norm that rounding alone can leave: a few units in the last place of each row's diagonal term.
 double RoundingError(const AMGLevel& level)
 {
@@ -32,44 +37,72 @@ double RoundingError(const AMGLevel& level)
 
 CycleDriver::CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance)
     : m_hierarchy(hierarchy), m_options(options), m_tolerance(tolerance), m_levels(hierarchy.Levels()),
-      m_coarsest(m_levels.size() - 1), m_denseFactors(m_levels.back().matrix),
-      m_denseB(m_levels.back().matrix.RowCount()), m_denseX(m_denseB.size())
+      m_coarsest(m_levels.size() - 1), m_denseB(m_levels.back().matrix.RowCount()), m_denseX(m_denseB.size())
+{}
+
+SolveOutcome CycleDriver::Run()
 {
-    if (options.smoother == "ILU(0)")
+    void (CycleDriver::*cycle)() = nullptr;
+    switch (m_options.cycleType) {
+    case 'V':
+    case 'v': cycle = &CycleDriver::VCycle; break;
+    case 'F':
+    case 'f': cycle = &CycleDriver::FCycle; break;
+    case 'W':
+    case 'w': cycle = &CycleDriver::WCycle; break;
+    default: return {0, ResidualNorm()};
+    }
+    Factorise();
+    if (m_coarsest == 0 && cycle != &CycleDriver::VCycle)
+        return SolveSingleLevel();
+    return Iterate(cycle);
+}
+
+void CycleDriver::Factorise()
+{
+    if (m_options.coarseSolver == "GE" || m_options.coarseSolver == "LU")
+        m_denseFactors.emplace(m_levels.back().matrix);
+    if (m_options.smoother == "ILU(0)")
         for (const AMGLevel& level : m_levels.first(m_coarsest))
             m_incompleteFactors.emplace_back(level.matrix);
 }
 
-SolveOutcome CycleDriver::Run()
-{
-    switch (m_options.cycleType) {
-    case 'V':
-    case 'v': return Iterate(&CycleDriver::VCycle);
-    case 'F':
-    case 'f': return m_coarsest == 0 ? SolveSingleLevel() : Iterate(&CycleDriver::FCycle);
-    case 'W':
-    case 'w': return m_coarsest == 0 ? SolveSingleLevel() : Iterate(&CycleDriver::WCycle);
-    default: return {0, ResidualNorm()};
-    }
-}
-
 SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
 {
+    AMGLevel& finest = m_levels.front();
+    std::vector<double> bestX = finest.x;
     double norm = ResidualNorm();
     double smallestNorm = norm;
+    double tolerance = m_tolerance;
+    bool hasRoundingError = false;
+    int resetsSinceSmallest = 0;
+    bool startsFromCorrections = true;
     int cycles = 0;
-    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm >= Tolerance(); ++cycles) {
+    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm >= tolerance; ++cycles) {
+        if (!startsFromCorrections)
+            ForgetCorrections();
         (this->*cycle)();
         norm = ResidualNorm();
-        // The coarse levels start from their last corrections. That speeds convergence, but in a deep hierarchy the
-        // corrections can feed each other without bound.
-        if (norm > divergenceRatio * smallestNorm) {
-            ForgetCorrections();
+        if (norm < smallestNorm) {
+            // The first iterate that improves on the start is close enough to the solution to tell what rounding
+            // leaves of its residual.
+            if (!hasRoundingError) {
+                tolerance = std::max(m_tolerance, RoundingError(finest));
+                hasRoundingError = true;
+            }
             smallestNorm = norm;
+            std::ranges::copy(finest.x, bestX.begin());
+            resetsSinceSmallest = 0;
+        } else if (startsFromCorrections && norm > divergenceRatio * smallestNorm) {
+            ForgetCorrections();
+            startsFromCorrections = ++resetsSinceSmallest <= fruitlessResetLimit;
         }
-        smallestNorm = std::min(smallestNorm, norm);
     }
-    if (norm > Tolerance())
+    if (norm > smallestNorm) {
+        std::ranges::copy(bestX, finest.x.begin());
+        norm = smallestNorm;
+    }
+    if (norm > tolerance)
         std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
                   << " ciclos.\n"
                   << std::endl;
@@ -125,9 +158,9 @@ void CycleDriver::SolveCoarsestLevel()
     for (Index row = 0; row < m_denseB.size(); ++row)
         m_denseB[row] = level.b[level.sliced.Slot(row)];
     if (m_options.coarseSolver == "GE")
-        m_denseFactors.DenseGE(m_denseB, m_denseX);
+        m_denseFactors->DenseGE(m_denseB, m_denseX);
     else if (m_options.coarseSolver == "LU")
-        m_denseFactors.DenseLU(m_denseB, m_denseX);
+        m_denseFactors->DenseLU(m_denseB, m_denseX);
     else
         return;
     for (Index row = 0; row < m_denseX.size(); ++row)
@@ -158,11 +191,6 @@ double CycleDriver::ResidualNorm()
 {
     m_levels.front().UpdateResidual();
     return Norm(m_levels.front().residual);
-}
-
-double CycleDriver::Tolerance() const
-{
-    return m_options.stopAtRoundingError ? std::max(m_tolerance, RoundingError(m_levels.front())) : m_tolerance;
 }
 
 } // namespace pelsor

@@ -4,12 +4,14 @@
 #include "simulator/multigrid/DenseFactors.hpp"
 #include "simulator/multigrid/ILU0.hpp"
 
+#include <optional>
+
 namespace pelsor {
 
 /// How a solve ended.
 struct SolveOutcome {
     int cycles = 0;
-    double residualNorm = 0;
+    double residualNorm = 0; ///< Of the solution that the solve returned.
 };
 
 /// The cycles of one solve, with the factorisations that they share. A cycle is a sequence of legs; a leg restricts the
@@ -18,11 +20,13 @@ class CycleDriver {
 public:
     CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance);
 
-    /// Cycles until the norm of the finest residual is below the tolerance. Running out of cycles is reported on the
-    /// standard output stream.
+    /// Cycles until the norm of the finest residual is below the tolerance, or below what rounding leaves of it, and
+    /// leaves the finest level with the iterate of the smallest norm. Running out of cycles is reported on the standard
+    /// output stream. An unknown cycle runs nothing, and a method of an unknown name factorises nothing.
     SolveOutcome Run();
 
 private:
+    void Factorise();
     SolveOutcome Iterate(void (CycleDriver::*cycle)());
     SolveOutcome SolveSingleLevel();
     void VCycle();
@@ -34,7 +38,6 @@ private:
     void GaussSeidel(AMGLevel& level) const;
     void ForgetCorrections();
     double ResidualNorm();
-    double Tolerance() const;
 
     AMGHierarchy& m_hierarchy;
     const AMGOptions& m_options;
@@ -43,7 +46,7 @@ private:
     std::size_t m_coarsest;
 
     std::vector<ILU0> m_incompleteFactors;
-    DenseFactors m_denseFactors;
+    std::optional<DenseFactors> m_denseFactors;
     std::vector<double> m_denseB;
     std::vector<double> m_denseX;
 };

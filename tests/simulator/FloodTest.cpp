@@ -237,5 +237,23 @@ TEST(Flood, FirstSolveEndsQuietlyInAnyUnits)
     EXPECT_LT(simulation.simulator.Engine().GetPressureSystem().Solver().LastSolve().residualNorm, 1e-9);
 }
 
+TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)
+{
+    // At this rate, rounding leaves a residual above the tolerance of every solve. The flow is linear in the rate, to
+    // within what the solves leave of it.
+    const auto pressureDrops = [](double rate) {
+        const TestModel model = FiveSpot(8);
+        model.wells[0]->value = rate;
+        Simulation simulation(model);
+        simulation.Complete();
+        std::vector<double> drops = model.mesh->fields[pressureName].back();
+        for (double& pressure : drops)
+            pressure = (pressure - 1e7) / rate;
+        return drops;
+    };
+    const std::vector<double> usual = pressureDrops(1e-4);
+    EXPECT_THAT(pressureDrops(1e-9), Pointwise(DoubleNear(2e-3 * usual[0]), usual));
+}
+
 } // namespace
 } // namespace pelsor::testing

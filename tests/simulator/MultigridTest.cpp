@@ -1,3 +1,4 @@
+#include "simulator/sparse/Norm.hpp"
 #include "tests/Failures.hpp"
 #include "tests/simulator/Simulation.hpp"
 #include "tests/simulator/TestSystem.hpp"
@@ -122,6 +123,63 @@ TEST(Multigrid, ConvergesInADeepHierarchy)
     EXPECT_LT(solver.LastSolve().residualNorm, 1e-11);
 }
 
+TEST(Multigrid, EveryCycleAndSmootherConvergesWhereCorrectionsFeedEachOther)
+{
+    // With the coarse corrections of earlier cycles as their starting points, four levels of these systems diverge.
+    const std::pair<const char*, TestSystem> systems[] = {{"drift", Diffusion(100)},
+                                                          {"log-normal", LogNormalFivePoint(100)}};
+    for (const auto& [name, system] : systems)
+        for (const char cycle : {'V', 'F', 'W'})
+            for (const char* smoother : {"GS", "ILU(0)"}) {
+                SCOPED_TRACE(Message() << name << ' ' << cycle << ' ' << smoother);
+                AMGSolver solver;
+                solver.SetCycle(cycle, 4000);
+                solver.SetSolvers("GE", smoother, 50, 4);
+                const double tolerance = 1e-10 * Norm(system.b);
+                const std::vector<double> x = system.Solve(solver, tolerance);
+                EXPECT_EQ(LevelSizes(solver).size(), 4);
+                EXPECT_LT(system.ResidualNorm(x), tolerance);
+            }
+}
+
+TEST(Multigrid, EndsWithTheBestIterate)
+{
+    // Gauss-Seidel diverges on a matrix that is far from diagonally dominant.
+    TestSystem system = Diffusion(30);
+    for (Index entry = 0; entry < system.values.size(); ++entry)
+        if (system.rows[entry] == system.columns[entry])
+            system.values[entry] = 0.5;
+    system.b = std::vector<double>(system.b.size(), 1);
+    std::vector<double> x(system.b.size(), 0.1);
+    const auto residualNorm = [&] { return system.ResidualNorm(x); };
+    const double initialNorm = residualNorm();
+
+    for (const char cycle : {'V', 'F'}) {
+        AMGSolver solver;
+        solver.SetCycle(cycle, 50);
+        solver.SetSolvers("GE", "GS", 5, 4);
+        internal::CaptureStdout();
+        solver.Solve(system.values, system.rows, system.columns, system.b, x, 1e-10, 1);
+        EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("nao convergiu"));
+        EXPECT_DOUBLE_EQ(solver.LastSolve().residualNorm, residualNorm());
+        EXPECT_LE(residualNorm(), initialNorm);
+    }
+}
+
+TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
+{
+    const TestSystem system = Diffusion(20);
+    AMGSolver solver;
+    std::vector<double> x(system.b.size());
+    for (int solve = 0; solve < 2; ++solve) {
+        internal::CaptureStdout();
+        solver.Solve(system.values, system.rows, system.columns, system.b, x, /*tolerance=*/0, 1);
+        EXPECT_EQ(internal::GetCapturedStdout(), "");
+        EXPECT_LT(solver.LastSolve().cycles, 100);
+        EXPECT_THAT(x, Pointwise(DoubleNear(1e-12), system.Solution()));
+    }
+}
+
 TEST(Multigrid, ReportsRunningOutOfCycles)
 {
     AMGSolver solver;
@@ -132,13 +190,24 @@ TEST(Multigrid, ReportsRunningOutOfCycles)
                 MatchesRegex("Multigrid nao convergiu como esperado: Residuo = [0-9.]+ em 2 ciclos.\n\n"));
 }
 
-TEST(Multigrid, LeavesTheGuessWhenItIsGoodEnoughOrTheCycleUnknown)
+TEST(Multigrid, LeavesTheGuessWhenItIsGoodEnoughOrTheMethodUnknown)
 {
     AMGSolver solver;
     EXPECT_THAT(Diffusion(10).Solve(solver, 1e3), Each(0));
     EXPECT_THAT(LevelSizes(solver), IsEmpty());
-    solver.SetCycle('X', 10);
-    EXPECT_THAT(Diffusion(10).Solve(solver), Each(0));
+
+    // Factorising this matrix would report its zero pivot.
+    TestSystem singular;
+    for (Index entry = 0; entry < 9; ++entry)
+        singular.Add(entry / 3, entry % 3, entry / 3 == 2 ? 1 : 1 + entry % 3);
+    for (const auto& [cycle, coarseSolver] : {std::pair{'X', "GE"}, {'F', "QR"}}) {
+        solver.SetCycle(cycle, 10);
+        solver.SetSolvers(coarseSolver, "ILU(0)", 50, 4);
+        internal::CaptureStdout();
+        internal::CaptureStderr();
+        EXPECT_THAT(singular.Solve(solver), Each(0)) << cycle << coarseSolver;
+        EXPECT_EQ(internal::GetCapturedStdout() + internal::GetCapturedStderr(), "") << cycle << coarseSolver;
+    }
 }
 
 TEST(Multigrid, RefusesWhatIsOutsideItsLimits)

@@ -3,6 +3,7 @@
 #include "simulator/multigrid/AMGSolver.hpp"
 
 #include <cmath>
+#include <random>
 
 namespace pelsor::testing {
 
@@ -26,6 +27,18 @@ struct TestSystem {
         std::vector<double> x(b.size());
         solver.Solve(values, rows, columns, b, x, tolerance, blockSize);
         return x;
+    }
+
+    /// The Euclidean norm of A x - b.
+    double ResidualNorm(const std::vector<double>& x) const
+    {
+        std::vector<double> residual(b.size());
+        for (Index entry = 0; entry < values.size(); ++entry)
+            residual[rows[entry]] += values[entry] * x[columns[entry]];
+        double sumOfSquares = 0;
+        for (Index row = 0; row < b.size(); ++row)
+            sumOfSquares += (residual[row] - b[row]) * (residual[row] - b[row]);
+        return std::sqrt(sumOfSquares);
     }
 
     std::vector<double> Solution() const
@@ -57,6 +70,41 @@ inline TestSystem Diffusion(int n, int blockSize = 1)
             const int x = row / blockSize % n + term.dx, y = row / blockSize / n + term.dy;
             for (int c = 0; c < blockSize && x >= 0 && x < n && y >= 0 && y < n; ++c)
                 system.Add(row, (y * n + x) * blockSize + c, term.value * (c == row % blockSize ? 1 + c : 0.1));
+        }
+    }
+    return system;
+}
+
+/// Flow without outflow on n by n nodes, through faces whose conductances are harmonic means of log-normal node values
+/// (`deviation` in the natural logarithm), with a well term at the first node that makes the matrix regular.
+inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
+{
+    std::mt19937 random(1);
+    std::normal_distribution<double> logarithm(0, deviation);
+    std::vector<double> nodeValues(std::size_t(n) * n);
+    for (double& value : nodeValues)
+        value = std::exp(logarithm(random));
+
+    constexpr int offsets[][2] = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}};
+    TestSystem system;
+    for (int row = 0; row < n * n; ++row) {
+        const auto conductance = [&](const int* offset) {
+            const int x = row % n + offset[0], y = row / n + offset[1];
+            if ((offset[0] == 0 && offset[1] == 0) || x < 0 || x >= n || y < 0 || y >= n)
+                return 0.0;
+            const double a = nodeValues[row], b = nodeValues[y * n + x];
+            return 2 * a * b / (a + b);
+        };
+        double diagonal = 0;
+        for (const auto* offset : offsets)
+            diagonal += conductance(offset);
+        if (row == 0)
+            diagonal *= 2;
+        for (const auto* offset : offsets) {
+            if (offset[0] == 0 && offset[1] == 0)
+                system.Add(row, row, diagonal);
+            else if (const double value = conductance(offset); value != 0)
+                system.Add(row, row + offset[1] * n + offset[0], -value);
         }
     }
     return system;
