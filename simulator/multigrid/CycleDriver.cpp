@@ -98,6 +98,7 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
             startsFromCorrections = ++resetsSinceSmallest <= fruitlessResetLimit;
         }
     }
+    // A residual that is not a number marks a singular matrix; that iterate is returned, so that the caller sees it.
     if (norm > smallestNorm) {
         std::ranges::copy(bestX, finest.x.begin());
         norm = smallestNorm;
