@@ -44,7 +44,7 @@ std::optional<DiskFile> DiskFile::behind(const bp::object& file)
         return std::nullopt;
 
     call_method(file, "flush");
-    const int descriptor = PyObject_AsFileDescriptor(raw.ptr());
+    const int descriptor = run_script_code(PyObject_AsFileDescriptor, raw.ptr());
     if (descriptor < 0)
         throw bp::error_already_set();
     struct stat status;

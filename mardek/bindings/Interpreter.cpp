@@ -43,18 +43,27 @@ bp::object item(const bp::object& container, const bp::object& key)
     return adopt(run_script_code(PyObject_GetItem, container.ptr(), key.ptr()));
 }
 
+bp::object import_module(const char* module)
+{
+    return adopt(run_script_code(PyImport_ImportModule, module));
+}
+
 bp::object module_attribute(const char* module, const char* name)
 {
-    return attribute(adopt(run_script_code(PyImport_ImportModule, module)), name);
+    return attribute(import_module(module), name);
+}
+
+bool is_instance(PyObject* value, PyObject* type)
+{
+    const int answer = run_script_code(PyObject_IsInstance, value, type);
+    if (answer < 0)
+        throw bp::error_already_set();
+    return answer != 0;
 }
 
 bool is_instance(const bp::object& value, const char* module, const char* className)
 {
-    const bp::object type = module_attribute(module, className);
-    const int answer = run_script_code(PyObject_IsInstance, value.ptr(), type.ptr());
-    if (answer < 0)
-        throw bp::error_already_set();
-    return answer != 0;
+    return is_instance(value.ptr(), module_attribute(module, className).ptr());
 }
 
 void let_other_threads_run()
@@ -64,7 +73,10 @@ void let_other_threads_run()
     static PyObject* doNothing = nullptr; // never released, since Python may end before its last user
     if (!doNothing) {
         const bp::object none = adopt(Py_CompileString("None", "<let other threads run>", Py_eval_input));
-        doNothing = bp::incref(adopt(PyFunction_New(none.ptr(), bp::dict().ptr())).ptr());
+        const bp::object made = adopt(PyFunction_New(none.ptr(), bp::dict().ptr()));
+        // Making it may start the garbage collector, whose finalisers may let another thread make one first.
+        if (!doNothing)
+            doNothing = bp::incref(made.ptr());
     }
     call(bp::object(bp::borrowed(doNothing)));
 }

@@ -1,9 +1,9 @@
+#include "mardek/bindings/Interpreter.hpp"
 #include "modules/pelsor/Classes.hpp"
 #include "pelsor/algorithm/separate_faults.hpp"
 
 #include <boost/python/def.hpp>
 #include <boost/python/docstring_options.hpp>
-#include <boost/python/import.hpp>
 #include <boost/python/module.hpp>
 #include <boost/python/scope.hpp>
 
@@ -14,8 +14,8 @@ BOOST_PYTHON_MODULE(_pelsor)
     using bp::arg;
 
     // They register the vectors, arrays and grids that this module takes and returns.
-    bp::import("_mardekstd");
-    bp::import("_tarvocore");
+    mardek::bindings::import_module("_mardekstd");
+    mardek::bindings::import_module("_tarvocore");
 
     bp::docstring_options docstrings;
     docstrings.disable_cpp_signatures();

@@ -37,7 +37,7 @@ boost::shared_ptr<Simulator> Load(const bp::object& path)
             simulator->RegisterStatusCallback(&HandleSignals);
         return simulator;
     } catch (const std::runtime_error& failure) {
-        RaiseRuntimeError(adopt(PyUnicode_DecodeFSDefault(failure.what())));
+        RaiseRuntimeError(adopt(run_script_code(PyUnicode_DecodeFSDefault, failure.what())));
     }
 }
 

@@ -23,7 +23,7 @@ class ScalarConverter {
 public:
     static void enable()
     {
-        s_class = reinterpret_cast<PyTypeObject*>(bp::incref(bp::object(bp::import("numpy").attr(Kind)).ptr()));
+        s_class = reinterpret_cast<PyTypeObject*>(bp::incref(module_attribute("numpy", Kind).ptr()));
         bp::converter::registry::push_back(&convertible, &construct, bp::type_id<T>());
     }
 
@@ -58,8 +58,8 @@ char kind_of(const np::ndarray& values)
 void initialize_numpy()
 {
     // Import it first: Boost only prints a failure to.
-    bp::import("numpy");
-    np::initialize(false);
+    import_module("numpy");
+    run_script_code(np::initialize, false);
     ScalarConverter<int, integer>::enable();
     ScalarConverter<unsigned int, integer>::enable();
     ScalarConverter<double, integer>::enable();

@@ -1,9 +1,9 @@
 #include "core/grid_part/GridPart.hpp"
+#include "mardek/bindings/Interpreter.hpp"
 #include "mardek/bindings/VectorWrapper.hpp"
 #include "modules/tarvoskiret/Classes.hpp"
 
 #include <boost/python/docstring_options.hpp>
-#include <boost/python/import.hpp>
 #include <boost/python/module.hpp>
 #include <boost/python/scope.hpp>
 
@@ -19,8 +19,8 @@ using PartVector = mardek::bindings::VectorWrapper<boost::shared_ptr<tarvo::core
 BOOST_PYTHON_MODULE(_tarvoskiret)
 {
     // These register the classes of the vectors and grid parts that the reader returns.
-    bp::import("_mardekstd");
-    bp::import("_tarvocore");
+    mardek::bindings::import_module("_mardekstd");
+    mardek::bindings::import_module("_tarvocore");
 
     bp::docstring_options docstrings;
     docstrings.disable_signatures();
