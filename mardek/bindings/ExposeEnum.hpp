@@ -2,6 +2,7 @@
 
 #include "mardek/bindings/Interpreter.hpp"
 
+#include <boost/python/converter/registered.hpp>
 #include <boost/python/enum.hpp>
 #include <boost/python/make_function.hpp>
 
@@ -14,12 +15,23 @@ inline boost::python::object new_enumerator(const boost::python::object& type, i
     return adopt(PyObject_CallMethod(reinterpret_cast<PyObject*>(&PyLong_Type), "__new__", "Oi", type.ptr(), value));
 }
 
+/// Whether an argument is an enumerator of `Enum`, as Boost.Python tests it, but under the guard: `isinstance` may run
+/// a script's `__class__`.
+template <class Enum>
+void* enumerator_or_null(PyObject* value)
+{
+    const auto& registration = boost::python::converter::registered<Enum>::converters;
+    return is_instance(value, reinterpret_cast<PyObject*>(registration.m_class_object)) ? value : nullptr;
+}
+
 /// Adds an enumeration, as yet without enumerators, to the module or class being defined.
 template <class Enum>
 boost::python::enum_<Enum> expose_enum(const char* name, const char* doc = nullptr)
 {
     boost::python::enum_<Enum> enumeration(name, doc);
     enumeration.attr("__new__") = boost::python::make_function(&new_enumerator);
+    // Boost.Python's converter, which `enum_` has just put first, keeps its way of making the value.
+    boost::python::converter::registered<Enum>::converters.rvalue_chain->convertible = &enumerator_or_null<Enum>;
     return enumeration;
 }
 

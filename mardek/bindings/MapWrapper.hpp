@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/CheckedSelf.hpp"
 #include "mardek/bindings/Conversion.hpp"
 #include "mardek/bindings/Interpreter.hpp"
@@ -7,7 +8,6 @@
 
 #include <boost/make_shared.hpp>
 #include <boost/python/class.hpp>
-#include <boost/python/dict.hpp>
 #include <boost/python/list.hpp>
 #include <boost/python/tuple.hpp>
 
@@ -25,7 +25,7 @@ void store_entry(Map& map, const boost::python::object& key, const boost::python
 
 /// A new map with the entries of `dict`. Raises TypeError for a key or value that doesn't convert.
 template <class Map, class KeyConversion = Conversion<typename Map::key_type>>
-boost::shared_ptr<Map> map_from_dict(const boost::python::dict& dict)
+boost::shared_ptr<Map> map_from_dict(const Dict& dict)
 {
     auto map = boost::make_shared<Map>();
     const boost::python::object keys = adopt(PyDict_Keys(dict.ptr()));

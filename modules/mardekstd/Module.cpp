@@ -1,3 +1,4 @@
+#include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/Interpreter.hpp"
 #include "mardek/bindings/PairWrapper.hpp"
 #include "modules/mardekstd/Classes.hpp"
@@ -32,6 +33,7 @@ bp::list TestReturnArray(const bp::object& array)
 
 BOOST_PYTHON_MODULE(_mardekstd)
 {
+    guard_number_conversions();
     bp::docstring_options docstrings;
     docstrings.disable_cpp_signatures();
     bp::scope().attr("__doc__") = "The C++ vectors, maps and pairs that Tarvo's modules take and return.";

@@ -33,7 +33,7 @@ void AddWellSolution(Mesh& mesh, int time, int well, const bp::object& name, con
 }
 
 void SetGridPart(MeshImpl& mesh, boost::shared_ptr<MeshImpl::Topology> topology,
-                 boost::shared_ptr<MeshImpl::Geometry> geometry, const bp::dict& properties)
+                 boost::shared_ptr<MeshImpl::Geometry> geometry, const Dict& properties)
 {
     mesh.SetGridPart(topology, geometry, *map_from_dict<MeshImpl::Properties>(properties));
 }

@@ -1,3 +1,4 @@
+#include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/Interpreter.hpp"
 #include "modules/pelsor/Classes.hpp"
 #include "pelsor/algorithm/separate_faults.hpp"
@@ -13,6 +14,7 @@ BOOST_PYTHON_MODULE(_pelsor)
     using namespace pelsor::bindings;
     using bp::arg;
 
+    mardek::bindings::guard_number_conversions();
     // They register the vectors, arrays and grids that this module takes and returns.
     mardek::bindings::import_module("_mardekstd");
     mardek::bindings::import_module("_tarvocore");

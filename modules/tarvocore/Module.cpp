@@ -1,3 +1,4 @@
+#include "mardek/bindings/Arguments.hpp"
 #include "modules/tarvocore/Classes.hpp"
 #include "modules/tarvocore/NumPy.hpp"
 
@@ -8,6 +9,8 @@
 BOOST_PYTHON_MODULE(_tarvocore)
 {
     using namespace tarvo::bindings;
+
+    mardek::bindings::guard_number_conversions();
 
     boost::python::docstring_options docstrings;
     docstrings.disable_signatures();

@@ -1,4 +1,5 @@
 #include "core/grid_part/GridPart.hpp"
+#include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/Interpreter.hpp"
 #include "mardek/bindings/VectorWrapper.hpp"
 #include "modules/tarvoskiret/Classes.hpp"
@@ -18,6 +19,7 @@ using PartVector = mardek::bindings::VectorWrapper<boost::shared_ptr<tarvo::core
 
 BOOST_PYTHON_MODULE(_tarvoskiret)
 {
+    mardek::bindings::guard_number_conversions();
     // These register the classes of the vectors and grid parts that the reader returns.
     mardek::bindings::import_module("_mardekstd");
     mardek::bindings::import_module("_tarvocore");
