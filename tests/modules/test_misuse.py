@@ -137,3 +137,34 @@ def test_one_wrong_argument_among_many(index, specimens):
         function, *arguments = long_calls()[index]
         arguments[position] = wrong
         attempt(function.__name__, function, arguments)
+
+
+class Unknowable:
+    """`isinstance` raises what its `__class__` raises."""
+
+    __class__ = property(lambda self: 1 / 0)
+
+
+class NotAFloat(float):
+    def __float__(self):
+        return "1.0"
+
+
+@pytest.mark.parametrize("call, error", [
+    (lambda: pelsor.WellImpl().SetType(Unknowable()), ZeroDivisionError),
+    (lambda: std.map_int_double(Unknowable()), ZeroDivisionError),
+    (lambda: std.TestReturnDouble(NotAFloat(1)), TypeError),
+], ids=["enumeration", "dict", "float"])
+def test_an_argument_that_fails_to_convert_raises_its_error(call, error):
+    with pytest.raises(error):
+        call()
+
+
+def test_a_scripts_numbers_convert_as_python_converts_them():
+    Number = type("Number", (int,), {"__float__": lambda self: 2.5, "__bool__": lambda self: False})
+    assert std.TestReturnDouble(Number(1)) == float(Number(1))
+    topology = core.create_topology(0, [[0]])
+    function = core.create_grid_function(core.create_array([1.0]), core.onCell)
+    histogram = [np.asarray(function.create_histogram(topology, 0, 1, 1, None, flag)).tolist()
+                 for flag in (Number(1), bool(Number(1)))]
+    assert histogram[0] == histogram[1]

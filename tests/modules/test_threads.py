@@ -11,10 +11,8 @@ import reservoirs
 
 from _pelsor import SimulationOptions
 
-SCRIPT = """
-import io, numbers, sys, threading, time, types, _mardekstd, _tarvoskiret, reservoirs, numpy as np
-simulator, reader = reservoirs.flood(reservoirs.Square(2)), _tarvoskiret.TarvSkiretOxraPartReader()
-mesh, values = simulator.GetMesh(), _mardekstd.vector_double(np.linspace(0, 1, 8))
+PROLOGUE = """
+import builtins, io, numbers, sys, threading, time, types
 inside = threading.Event()
 
 def linger(*_, sleep=time.sleep):
@@ -28,16 +26,37 @@ class SlowExit:
 
 sys.modules["slow"] = types.ModuleType("slow")
 sys.modules["slow"].exit = SlowExit()
+"""
+
+EPILOGUE = """
+threading.Thread(target=work, daemon=True).start()
+assert inside.wait(60)
+"""
+
+SCRIPT = PROLOGUE + """
+import _mardekstd, _pelsor, _tarvocore, _tarvoskiret, reservoirs, numpy as np
+simulator, reader = reservoirs.flood(reservoirs.Square(2)), _tarvoskiret.TarvSkiretOxraPartReader()
+mesh, values = simulator.GetMesh(), _mardekstd.vector_double(np.linspace(0, 1, 8))
 
 def File(methods):
     return type("File", (io.RawIOBase,), methods)()
 
+def Number(base, **methods):
+    return type("Number", (base,), methods)(1)
+
+class Lingering:
+    __class__ = property(linger)
+
 def work():
     {work}
+""" + EPILOGUE
 
-threading.Thread(target=work, daemon=True).start()
-assert inside.wait(60)
-"""
+# The first import of a module, in the daemon thread; the module imports others at once.
+FIRST_IMPORT = PROLOGUE + """
+def work(load=builtins.__import__):
+    builtins.__import__ = lambda name, *rest: linger() if name == "_tarvocore" else load(name, *rest)
+    import _pelsor
+""" + EPILOGUE
 
 # The daemon thread stays in the script's code, called from inside one of ours.
 LINGERING = {
@@ -50,6 +69,16 @@ LINGERING = {
     "number": "_mardekstd.vector_int().append(type('Number', (), {'__index__': linger})())",
     "abstract number": "type('Hook', (numbers.Real,), {'__subclasshook__': classmethod(linger)}); values.append(object())",
     "iterable": "_mardekstd.vector_int(type('Items', (list,), {'__iter__': lambda _: map(linger, [0])})([0]))",
+    "float argument": "_pelsor.WellImpl().SetRadius(Number(float, __float__=linger))",
+    "int argument": "_pelsor.WellImpl().SetRadius(Number(int, __float__=linger))",
+    "truth argument": """function = _tarvocore.create_grid_function(_tarvocore.create_array([0.0]), _tarvocore.onCell)
+    function.create_histogram(_tarvocore.create_topology(0, [[0]]), 0, 1, 1, None, Number(int, __bool__=linger))""",
+    "enumeration argument": "_pelsor.WellImpl().SetType(Lingering())",
+    "dict argument": "mesh.SetGridPart(mesh.GetTopology(), mesh.GetGeometry(), Lingering())",
+    "dict key": "mesh.SetGridPart(mesh.GetTopology(), mesh.GetGeometry(), {Lingering(): 1.0})",
+    "file descriptor": """file = open(sys.argv[1] + ".bin", "wb", buffering=0)
+    file.fileno = linger
+    _mardekstd.vector_double(np.zeros(40_000)).tofile(file)""",
 }
 
 # Each spends its time in conversions, not in the script's code; where it is when the script ends is left to chance.
@@ -71,11 +100,15 @@ def exit_statuses(script, arguments, times):
         return [(run.returncode, run.stderr) for run in runs]
 
 
-@pytest.mark.parametrize("work, times", [(w, 1) for w in LINGERING.values()] + [(w, 6) for w in REPEATING.values()],
-                         ids=[*LINGERING, *REPEATING])
-def test_script_may_end_while_a_daemon_thread_is_in_a_call(work, times, tmp_path):
+SCRIPTS = {name: SCRIPT.format(work=work) for name, work in {**LINGERING, **REPEATING}.items()}
+SCRIPTS["import hook"] = FIRST_IMPORT
+TIMES = 6
+
+
+@pytest.mark.parametrize("script", SCRIPTS.values(), ids=SCRIPTS)
+def test_script_may_end_while_a_daemon_thread_is_in_a_call(script, tmp_path):
     (tmp_path / "mesh.part").write_bytes(part_files.box(1, 1, 1).to_bytes())
-    assert exit_statuses(SCRIPT.format(work=work), [tmp_path / "mesh.part"], times) == [(0, "")] * times
+    assert exit_statuses(script, [tmp_path / "mesh.part"], TIMES) == [(0, "")] * TIMES
 
 
 @pytest.mark.parametrize("callable", [None, slice], ids=["default callable", "built-in callable"])
@@ -96,3 +129,17 @@ def test_other_threads_watch_a_run_in_a_worker_thread(callable):
     reports = len(mesh.GetReportTimes())
     assert reports > 20
     assert len(seen - {0, reports}) > 3
+
+
+def test_a_run_refuses_to_start_again_from_another_thread():
+    simulator = reservoirs.flood(reservoirs.Square(2))
+    reported, answered = threading.Event(), threading.Event()
+    simulator.RegisterStatusCallback(lambda message, percent: reported.set() or answered.wait(60))
+    assert simulator.CheckSetup()[0]
+    worker = threading.Thread(target=simulator.Execute)
+    worker.start()
+    assert reported.wait(60)
+    refusals = simulator.Execute(), simulator.CheckSetup()
+    answered.set()
+    worker.join()
+    assert refusals == (False, (False, "O setup não pode ser checado durante uma execução"))
