@@ -20,8 +20,11 @@ inline boost::python::object new_enumerator(const boost::python::object& type, i
 template <class Enum>
 void* enumerator_or_null(PyObject* value)
 {
-    const auto& registration = boost::python::converter::registered<Enum>::converters;
-    return is_instance(value, reinterpret_cast<PyObject*>(registration.m_class_object)) ? value : nullptr;
+    PyTypeObject* const type = boost::python::converter::registered<Enum>::converters.m_class_object;
+    // An enumerator is known by its type alone; only anything else makes `isinstance` ask for `__class__`.
+    if (PyObject_TypeCheck(value, type))
+        return value;
+    return is_instance(value, reinterpret_cast<PyObject*>(type)) ? value : nullptr;
 }
 
 /// Adds an enumeration, as yet without enumerators, to the module or class being defined.
