@@ -20,18 +20,24 @@ constexpr double divergenceRatio = 2;
 /// once more than this many such resets have come after the smallest norm, they start from zero at every cycle.
 constexpr int fruitlessResetLimit = 8;
 
-/// The residual norm that rounding alone can leave: a few units in the last place of each row's diagonal term.
-double RoundingError(const AMGLevel& level)
+/// The residual norm that rounding alone can leave at `x`, in slot order: a few units in the last place of each row's
+/// diagonal term. It needs an x of the solution's size: one pass over the rows, taken at most twice a solve.
+double RoundingError(const AMGLevel& level, std::span<const double> x)
 {
     constexpr double lastPlaces = 8;
     const SparseMatrix& matrix = level.matrix;
     double sumOfSquares = 0;
     for (Index row = 0; row < matrix.RowCount(); ++row) {
-        const double term = matrix.values[matrix.pattern.Find(row, row)] * level.x[level.sliced.Slot(row)];
+        const double term = matrix.values[matrix.pattern.Find(row, row)] * x[level.sliced.Slot(row)];
         sumOfSquares += term * term;
     }
     return lastPlaces * std::numeric_limits<double>::epsilon() * std::sqrt(sumOfSquares);
 }
+
+/// How far below its first cycle's the norm of a solve falls before its iterate is taken to have the solution's size.
+/// The first cycle removes at once what a prescribed-pressure row puts into the residual of x = 0; from there a fall
+/// of a hundredfold left the rounding error within 2 % of that of the last iterate on every system measured.
+constexpr double closeRatio = 1e-2;
 
 } // namespace
 
@@ -52,9 +58,13 @@ SolveOutcome CycleDriver::Run()
     case 'w': cycle = &CycleDriver::WCycle; break;
     default: return {0, ResidualNorm()};
     }
-    Factorise();
-    if (m_coarsest == 0 && cycle != &CycleDriver::VCycle)
+    if (m_coarsest == 0 && cycle != &CycleDriver::VCycle) {
+        Factorise();
         return SolveSingleLevel();
+    }
+    // Factorising a singular matrix reports its zero pivot, which no cycle would then explain.
+    if (m_options.maxCycles > 0)
+        Factorise();
     return Iterate(cycle);
 }
 
@@ -73,8 +83,11 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
     std::vector<double> bestX = finest.x;
     double norm = ResidualNorm();
     double smallestNorm = norm;
-    double tolerance = m_tolerance;
-    bool hasRoundingError = false;
+    // A later solve starts from the last solution, whose size tells what rounding leaves of the residual; one that
+    // starts from zero, or far from the solution, takes it again once it has come close.
+    double tolerance = std::max(m_tolerance, RoundingError(finest, finest.x));
+    double closeNorm = 0;
+    bool hasComeClose = false;
     int resetsSinceSmallest = 0;
     bool startsFromCorrections = true;
     int cycles = 0;
@@ -83,22 +96,23 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
             ForgetCorrections();
         (this->*cycle)();
         norm = ResidualNorm();
+        if (cycles == 0)
+            closeNorm = closeRatio * norm;
         if (norm < smallestNorm) {
-            // The first iterate that improves on the start is close enough to the solution to tell what rounding
-            // leaves of its residual.
-            if (!hasRoundingError) {
-                tolerance = std::max(m_tolerance, RoundingError(finest));
-                hasRoundingError = true;
-            }
             smallestNorm = norm;
             std::ranges::copy(finest.x, bestX.begin());
             resetsSinceSmallest = 0;
+            if (!hasComeClose && norm <= closeNorm) {
+                tolerance = std::max(m_tolerance, RoundingError(finest, finest.x));
+                hasComeClose = true;
+            }
         } else if (startsFromCorrections && norm > divergenceRatio * smallestNorm) {
             ForgetCorrections();
             startsFromCorrections = ++resetsSinceSmallest <= fruitlessResetLimit;
         }
     }
-    // A residual that is not a number marks a singular matrix; that iterate is returned, so that the caller sees it.
+    // A residual that is not a number, from a zero pivot of the coarsest solve or a zero diagonal that a smoother
+    // divides by, fails this test: that iterate is returned as it is, so that the run sees it and stops.
     if (norm > smallestNorm) {
         std::ranges::copy(bestX, finest.x.begin());
         norm = smallestNorm;

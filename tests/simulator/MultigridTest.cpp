@@ -10,6 +10,17 @@ namespace {
 
 using namespace ::testing;
 
+/// The system of the first pressure solve of a model.
+TestSystem FirstPressureSystem(TestModel model)
+{
+    model.options->EndAt(0);
+    Simulation simulation(model);
+    simulation.Complete();
+    const PressureSystem& pressure = simulation.simulator.Engine().GetPressureSystem();
+    const SparseMatrix& matrix = pressure.Matrix();
+    return {matrix.values, ListOfEachItem(matrix.pattern), matrix.pattern.items, pressure.RightHandSide()};
+}
+
 TEST(Multigrid, EveryMethodFindsAKnownSolution)
 {
     for (const int blockSize : {1, 2})
@@ -106,15 +117,7 @@ TEST(Multigrid, DirectSolversPivotAndReportASingularMatrix)
 TEST(Multigrid, ConvergesInADeepHierarchy)
 {
     // Without the reset of the coarse corrections, the residual of this system grows without bound.
-    TestModel model = FiveSpot(64);
-    model.options->EndAt(0);
-    Simulation simulation(model);
-    simulation.Complete();
-    const PressureSystem& pressure = simulation.simulator.Engine().GetPressureSystem();
-    const SparseMatrix& matrix = pressure.Matrix();
-    const TestSystem system{matrix.values, ListOfEachItem(matrix.pattern), matrix.pattern.items,
-                            pressure.RightHandSide()};
-
+    const TestSystem system = FirstPressureSystem(FiveSpot(64));
     AMGSolver solver;
     solver.SetCoarsening(3, false);
     solver.SetSolvers("GE", "GS", 10, 4);
@@ -168,15 +171,24 @@ TEST(Multigrid, EndsWithTheBestIterate)
 
 TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
 {
-    const TestSystem system = Diffusion(20);
-    AMGSolver solver;
-    std::vector<double> x(system.b.size());
-    for (int solve = 0; solve < 2; ++solve) {
-        internal::CaptureStdout();
-        solver.Solve(system.values, system.rows, system.columns, system.b, x, /*tolerance=*/0, 1);
-        EXPECT_EQ(internal::GetCapturedStdout(), "");
-        EXPECT_LT(solver.LastSolve().cycles, 100);
-        EXPECT_THAT(x, Pointwise(DoubleNear(1e-12), system.Solution()));
+    // At this rate, the tolerances of the five-spot's solves are below what rounding leaves of its residual. Later
+    // solves start where the one before ended, at that rounding error.
+    TestModel lowRate = FiveSpot(8);
+    lowRate.wells[0]->value = 1e-9;
+    const std::pair<TestSystem, std::pair<double, double>> cases[] = {{FirstPressureSystem(lowRate), {1e-15, 5e-16}},
+                                                                      {Diffusion(20), {0, 0}}};
+    for (const auto& [system, tolerances] : cases) {
+        AMGSolver solver;
+        std::vector<double> x(system.b.size());
+        for (int solve = 0; solve < 20; ++solve) {
+            SCOPED_TRACE(Message() << system.b.size() << " rows, solve " << solve);
+            internal::CaptureStdout();
+            solver.Solve(system.values, system.rows, system.columns, system.b, x,
+                         solve == 0 ? tolerances.first : tolerances.second, 1);
+            EXPECT_EQ(internal::GetCapturedStdout(), "");
+            EXPECT_LT(solver.LastSolve().cycles, 100);
+            EXPECT_LT(system.ResidualNorm(x), 1e-12 * Norm(system.b));
+        }
     }
 }
 
@@ -208,6 +220,15 @@ TEST(Multigrid, LeavesTheGuessWhenItIsGoodEnoughOrTheMethodUnknown)
         EXPECT_THAT(singular.Solve(solver), Each(0)) << cycle << coarseSolver;
         EXPECT_EQ(internal::GetCapturedStdout() + internal::GetCapturedStderr(), "") << cycle << coarseSolver;
     }
+
+    // Nor does a solve that may run no cycle; it still says that it ends above the tolerance.
+    solver.SetCycle('V', 0);
+    solver.SetSolvers("GE", "GS", 50, 4);
+    internal::CaptureStdout();
+    internal::CaptureStderr();
+    EXPECT_THAT(singular.Solve(solver), Each(0));
+    EXPECT_EQ(internal::GetCapturedStderr(), "");
+    EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("em 0 ciclos"));
 }
 
 TEST(Multigrid, RefusesWhatIsOutsideItsLimits)
