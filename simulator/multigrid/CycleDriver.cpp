@@ -39,6 +39,11 @@ double RoundingError(const AMGLevel& level, std::span<const double> x)
 /// of a hundredfold left the rounding error within 2 % of that of the last iterate on every system measured.
 constexpr double closeRatio = 1e-2;
 
+bool IsDirectSolver(const std::string& coarseSolver)
+{
+    return coarseSolver == "GE" || coarseSolver == "LU";
+}
+
 } // namespace
 
 CycleDriver::CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance)
@@ -62,6 +67,9 @@ SolveOutcome CycleDriver::Run()
         Factorise();
         return SolveSingleLevel();
     }
+    // A single level has no smoothing, so a coarsest-level solver of another name leaves a V cycle nothing to do.
+    if (m_coarsest == 0 && !IsDirectSolver(m_options.coarseSolver))
+        return {0, ResidualNorm()};
     // Factorising a singular matrix reports its zero pivot, which no cycle would then explain.
     if (m_options.maxCycles > 0)
         Factorise();
@@ -70,7 +78,7 @@ SolveOutcome CycleDriver::Run()
 
 void CycleDriver::Factorise()
 {
-    if (m_options.coarseSolver == "GE" || m_options.coarseSolver == "LU")
+    if (IsDirectSolver(m_options.coarseSolver))
         m_denseFactors.emplace(m_levels.back().matrix);
     if (m_options.smoother == "ILU(0)")
         for (const AMGLevel& level : m_levels.first(m_coarsest))

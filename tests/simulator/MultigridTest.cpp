@@ -212,7 +212,7 @@ TEST(Multigrid, LeavesTheGuessWhenItIsGoodEnoughOrTheMethodUnknown)
     TestSystem singular;
     for (Index entry = 0; entry < 9; ++entry)
         singular.Add(entry / 3, entry % 3, entry / 3 == 2 ? 1 : 1 + entry % 3);
-    for (const auto& [cycle, coarseSolver] : {std::pair{'X', "GE"}, {'F', "QR"}}) {
+    for (const auto& [cycle, coarseSolver] : {std::pair{'X', "GE"}, {'F', "QR"}, {'V', "QR"}}) {
         solver.SetCycle(cycle, 10);
         solver.SetSolvers(coarseSolver, "ILU(0)", 50, 4);
         internal::CaptureStdout();
