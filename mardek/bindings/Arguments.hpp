@@ -12,7 +12,8 @@ namespace mardek::bindings {
 /// built-in numbers to Boost.Python. Every module calls it when it is imported; the converters serve all of them.
 void guard_number_conversions();
 
-/// A `dict` parameter. Boost.Python's own test of a `dict` argument may run a script's `__class__` unguarded.
+/// A `dict` parameter, which takes a `dict` or an instance of a subclass. Boost.Python's own test of a `dict` argument
+/// would ask a script's `__class__`, unguarded, and let through an object that only claims to be a `dict`.
 class Dict : public boost::python::dict {
 public:
     BOOST_PYTHON_FORWARD_OBJECT_CONSTRUCTORS(Dict, boost::python::dict)
@@ -23,8 +24,5 @@ public:
 template <>
 struct boost::python::converter::object_manager_traits<mardek::bindings::Dict>
     : pytype_object_manager_traits<&PyDict_Type, mardek::bindings::Dict> {
-    static bool check(PyObject* value)
-    {
-        return mardek::bindings::is_instance(value, reinterpret_cast<PyObject*>(&PyDict_Type));
-    }
+    static bool check(PyObject* value) { return PyDict_Check(value); }
 };

@@ -15,16 +15,13 @@ inline boost::python::object new_enumerator(const boost::python::object& type, i
     return adopt(PyObject_CallMethod(reinterpret_cast<PyObject*>(&PyLong_Type), "__new__", "Oi", type.ptr(), value));
 }
 
-/// Whether an argument is an enumerator of `Enum`, as Boost.Python tests it, but under the guard: `isinstance` may run
-/// a script's `__class__`.
+/// Whether an argument is an enumerator of `Enum`. Boost.Python's own test would ask a script's `__class__`, unguarded,
+/// and let through an object that only claims to be an enumerator, whose value it then can't read.
 template <class Enum>
 void* enumerator_or_null(PyObject* value)
 {
     PyTypeObject* const type = boost::python::converter::registered<Enum>::converters.m_class_object;
-    // An enumerator is known by its type alone; only anything else makes `isinstance` ask for `__class__`.
-    if (PyObject_TypeCheck(value, type))
-        return value;
-    return is_instance(value, reinterpret_cast<PyObject*>(type)) ? value : nullptr;
+    return PyObject_TypeCheck(value, type) ? value : nullptr;
 }
 
 /// Adds an enumeration, as yet without enumerators, to the module or class being defined.

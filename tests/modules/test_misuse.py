@@ -145,18 +145,36 @@ class Unknowable:
     __class__ = property(lambda self: 1 / 0)
 
 
+class Pretender:
+    """`isinstance` takes it for whatever type it names."""
+
+    def __init__(self, cls):
+        self.cls = cls
+
+    @property
+    def __class__(self):
+        return self.cls
+
+    def __index__(self):
+        return 7
+
+
 class NotAFloat(float):
     def __float__(self):
         return "1.0"
 
 
-@pytest.mark.parametrize("call, error", [
-    (lambda: pelsor.WellImpl().SetType(Unknowable()), ZeroDivisionError),
-    (lambda: std.map_int_double(Unknowable()), ZeroDivisionError),
-    (lambda: std.TestReturnDouble(NotAFloat(1)), TypeError),
-], ids=["enumeration", "dict", "float"])
-def test_an_argument_that_fails_to_convert_raises_its_error(call, error):
-    with pytest.raises(error):
+# An enumerator or a dict is known by its type: what an object's `__class__` says is not asked.
+@pytest.mark.parametrize("call", [
+    lambda: pelsor.WellImpl().SetType(Unknowable()),
+    lambda: pelsor.WellImpl().SetType(Pretender(type(pelsor.Well.tInjector))),
+    lambda: std.map_int_double(Unknowable()),
+    lambda: std.map_int_double(Pretender(dict)),
+    lambda: pelsor.MeshImpl().SetGridPart(None, None, {Unknowable(): 1.0}),
+    lambda: std.TestReturnDouble(NotAFloat(1)),
+], ids=["enumeration", "enumerator lookalike", "dict", "dict lookalike", "dict key", "float"])
+def test_an_argument_that_does_not_convert_is_a_type_error(call):
+    with pytest.raises(TypeError):
         call()
 
 

@@ -44,9 +44,6 @@ def File(methods):
 def Number(base, **methods):
     return type("Number", (base,), methods)(1)
 
-class Lingering:
-    __class__ = property(linger)
-
 def work():
     {work}
 """ + EPILOGUE
@@ -73,9 +70,6 @@ LINGERING = {
     "int argument": "_pelsor.WellImpl().SetRadius(Number(int, __float__=linger))",
     "truth argument": """function = _tarvocore.create_grid_function(_tarvocore.create_array([0.0]), _tarvocore.onCell)
     function.create_histogram(_tarvocore.create_topology(0, [[0]]), 0, 1, 1, None, Number(int, __bool__=linger))""",
-    "enumeration argument": "_pelsor.WellImpl().SetType(Lingering())",
-    "dict argument": "mesh.SetGridPart(mesh.GetTopology(), mesh.GetGeometry(), Lingering())",
-    "dict key": "mesh.SetGridPart(mesh.GetTopology(), mesh.GetGeometry(), {Lingering(): 1.0})",
     "file descriptor": """file = open(sys.argv[1] + ".bin", "wb", buffering=0)
     file.fileno = linger
     _mardekstd.vector_double(np.zeros(40_000)).tofile(file)""",
