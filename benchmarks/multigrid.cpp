@@ -3,15 +3,12 @@
 // five-spot's first pressure system, diffusion with a drift, and flow through a log-normal field of eight decades.
 // It fails when a solve misses its goal. With --tiny, it does the same at sizes that take a moment.
 
-#include "simulator/EbVFMSimulator.hpp"
+#include "benchmarks/Timing.hpp"
 #include "simulator/sparse/Norm.hpp"
-#include "tests/simulator/TestModel.hpp"
 #include "tests/simulator/TestSystem.hpp"
 
 #include <iostream>
 #include <sstream>
-#include <stdexcept>
-#include <string_view>
 
 namespace {
 
@@ -24,19 +21,6 @@ struct Case {
     double goal;            ///< The residual norm to reach, over the norm of b.
     double vCycleSlack = 1; ///< How far above the goal a V cycle may end.
 };
-
-TestSystem FirstPressureSystem(unsigned int n)
-{
-    testing::TestModel model = testing::FiveSpot(n);
-    model.options->EndAt(0);
-    EbVFMSimulator simulator;
-    model.HandTo(simulator);
-    if (std::string message; !simulator.CheckSetup(message) || !simulator.Execute())
-        throw std::runtime_error("The five-spot did not run.");
-    const PressureSystem& pressure = simulator.Engine().GetPressureSystem();
-    const SparseMatrix& matrix = pressure.Matrix();
-    return {matrix.values, ListOfEachItem(matrix.pattern), matrix.pattern.items, pressure.RightHandSide()};
-}
 
 /// With the plug-in's options, but the cycle and the smoother.
 SolveOutcome SolveFromZero(const TestSystem& system, char cycle, const std::string& smoother, double tolerance)
@@ -56,13 +40,9 @@ SolveOutcome SolveFromZero(const TestSystem& system, char cycle, const std::stri
 
 int main(int argc, char** argv)
 {
-    const bool isTiny = argc == 2 && std::string_view(argv[1]) == "--tiny";
-    if (argc > 1 && !isTiny) {
-        std::cerr << "Usage: bench_multigrid [--tiny]\n";
-        return 2;
-    }
+    const bool isTiny = IsTiny(argc, argv);
     const Case cases[] = {
-        {"five_spot", FirstPressureSystem(isTiny ? 24 : 400), 1e-12, 10},
+        {"five_spot", testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e-12, 10},
         {"drift", testing::Diffusion(isTiny ? 30 : 200), 1e-10},
         {"log_normal", testing::LogNormalFivePoint(isTiny ? 40 : 300), 1e-10},
     };
@@ -74,8 +54,8 @@ int main(int argc, char** argv)
                 const SolveOutcome outcome = SolveFromZero(test.system, cycle, smoother, test.goal * normOfB);
                 const std::string key = test.name + '_' + cycle + '_' + smoother;
                 const double reached = outcome.residualNorm / normOfB;
-                std::cout << "cycles_" << key << '\t' << outcome.cycles << '\n'
-                          << "residual_" << key << '\t' << reached << std::endl;
+                Print("cycles_" + key, outcome.cycles);
+                Print("residual_" + key, reached);
                 if (!(reached <= test.goal * (cycle == 'V' ? test.vCycleSlack : 1))) {
                     std::cerr << key << " ended at " << reached << " of the norm of b.\n";
                     hasMissed = true;

@@ -8,9 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
-#include <string_view>
 
 namespace {
 
@@ -20,11 +18,6 @@ struct Sizes {
     unsigned int wholeRun;
     std::vector<unsigned int> firstSolves; ///< In ascending order; the memory is that of the last.
 };
-
-void Print(const std::string& key, double value)
-{
-    std::cout << key << '\t' << value << std::endl;
-}
 
 void Simulate(const testing::TestModel& model, Simulator& simulator)
 {
@@ -103,12 +96,7 @@ double PeakKibibytes()
 
 int main(int argc, char** argv)
 {
-    const bool isTiny = argc == 2 && std::string_view(argv[1]) == "--tiny";
-    if (argc > 1 && !isTiny) {
-        std::cerr << "Usage: bench_simulator [--tiny]\n";
-        return 2;
-    }
-    const Sizes sizes = isTiny ? Sizes{12, {16, 32, 64}} : Sizes{64, {256, 512, 1000}};
+    const Sizes sizes = IsTiny(argc, argv) ? Sizes{12, {16, 32, 64}} : Sizes{64, {256, 512, 1000}};
 
     MeasureWholeRun(sizes.wholeRun);
     for (const unsigned int n : sizes.firstSolves)

@@ -1,5 +1,7 @@
 #include "mardek/bindings/Arguments.hpp"
 
+#include "mardek/bindings/Interpreter.hpp"
+
 #include <boost/python/converter/registry.hpp>
 #include <boost/python/extract.hpp>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "mardek/bindings/Interpreter.hpp"
-
 #include <boost/python/dict.hpp>
 
 namespace mardek::bindings {

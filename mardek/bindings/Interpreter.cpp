@@ -53,17 +53,13 @@ bp::object module_attribute(const char* module, const char* name)
     return attribute(import_module(module), name);
 }
 
-bool is_instance(PyObject* value, PyObject* type)
+bool is_instance(const bp::object& value, const char* module, const char* className)
 {
-    const int answer = run_script_code(PyObject_IsInstance, value, type);
+    const bp::object type = module_attribute(module, className);
+    const int answer = run_script_code(PyObject_IsInstance, value.ptr(), type.ptr());
     if (answer < 0)
         throw bp::error_already_set();
     return answer != 0;
-}
-
-bool is_instance(const bp::object& value, const char* module, const char* className)
-{
-    return is_instance(value.ptr(), module_attribute(module, className).ptr());
 }
 
 void let_other_threads_run()

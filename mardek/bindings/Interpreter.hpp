@@ -58,9 +58,6 @@ boost::python::object import_module(const char* module);
 /// Python's `module.name`. Imports the module.
 boost::python::object module_attribute(const char* module, const char* name);
 
-/// Python's `isinstance(value, type)`, which may read a `__class__` of the script's; raises what that raises.
-bool is_instance(PyObject* value, PyObject* type);
-
 /// Python's `isinstance(value, module.className)`. Imports the module.
 bool is_instance(const boost::python::object& value, const char* module, const char* className);
 

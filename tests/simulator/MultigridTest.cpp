@@ -10,17 +10,6 @@ namespace {
 
 using namespace ::testing;
 
-/// The system of the first pressure solve of a model.
-TestSystem FirstPressureSystem(TestModel model)
-{
-    model.options->EndAt(0);
-    Simulation simulation(model);
-    simulation.Complete();
-    const PressureSystem& pressure = simulation.simulator.Engine().GetPressureSystem();
-    const SparseMatrix& matrix = pressure.Matrix();
-    return {matrix.values, ListOfEachItem(matrix.pattern), matrix.pattern.items, pressure.RightHandSide()};
-}
-
 TEST(Multigrid, EveryMethodFindsAKnownSolution)
 {
     for (const int blockSize : {1, 2})

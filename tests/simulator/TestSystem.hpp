@@ -1,9 +1,12 @@
 #pragma once
 
+#include "simulator/EbVFMSimulator.hpp"
 #include "simulator/multigrid/AMGSolver.hpp"
+#include "tests/simulator/TestModel.hpp"
 
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 namespace pelsor::testing {
 
@@ -108,6 +111,19 @@ inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
         }
     }
     return system;
+}
+
+/// The system of the first pressure solve of a model.
+inline TestSystem FirstPressureSystem(TestModel model)
+{
+    model.options->EndAt(0);
+    EbVFMSimulator simulator;
+    model.HandTo(simulator);
+    if (std::string message; !simulator.CheckSetup(message) || !simulator.Execute())
+        throw std::runtime_error("The model did not run: " + message);
+    const PressureSystem& pressure = simulator.Engine().GetPressureSystem();
+    const SparseMatrix& matrix = pressure.Matrix();
+    return {matrix.values, ListOfEachItem(matrix.pattern), matrix.pattern.items, pressure.RightHandSide()};
 }
 
 inline std::vector<Index> LevelSizes(const AMGSolver& solver)
