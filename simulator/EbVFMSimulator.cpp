@@ -1,6 +1,7 @@
 #include "simulator/EbVFMSimulator.hpp"
 
 #include "simulator/model/ImportModel.hpp"
+#include "simulator/output/MeshClaim.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
 #include <cxxabi.h>
@@ -49,8 +50,13 @@ bool EbVFMSimulator::Execute()
     Ending ending{false, "Execução abortada: Setup físico não consistente ou não foi checado!!!"_cp1252};
     if (m_setupSucceeded) {
         const boost::shared_ptr<Mesh> mesh = GetMesh();
-        NotifyStatus("Inicializando...", 0);
-        ending = RunEngine(mesh);
+        const MeshClaim claim(mesh.get());
+        if (claim.Refused()) {
+            ending.message = "Execução abortada: A malha já está sendo preenchida por outra execução"_cp1252;
+        } else {
+            NotifyStatus("Inicializando...", 0);
+            ending = RunEngine(mesh);
+        }
     }
     NotifyStatus(ending.message, 100);
     return ending.succeeded;

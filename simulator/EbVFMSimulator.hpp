@@ -7,7 +7,8 @@
 namespace pelsor {
 
 /// The simulator of this plug-in. A status callback may replace itself or any model object without affecting the run
-/// under way; if it calls `Execute` or `CheckSetup`, they return false and change nothing.
+/// under way; if it calls `Execute` or `CheckSetup`, they return false and change nothing. An `Execute` whose mesh
+/// another run is filling, on this thread or another, changes nothing either: it reports why and returns false.
 class EbVFMSimulator final : public Simulator, private EngineOwner {
 public:
     bool Execute() override;

@@ -28,6 +28,19 @@ std::vector<bool> NodesInElements(const MeshInput& mesh)
     return isInElement;
 }
 
+/// A node keeps one well's results, under its own id. The nodes must exist.
+bool WellsShareANode(const MeshInput& mesh)
+{
+    std::vector<bool> hasWell(mesh.nodes.size());
+    for (const WellInputList* wells : {&mesh.injectors, &mesh.producers})
+        for (const WellInput& well : *wells) {
+            if (hasWell[well.node])
+                return true;
+            hasWell[well.node] = true;
+        }
+    return false;
+}
+
 /// Whether the area is more than the rounding error of computing it.
 bool HasArea(const Triangle& element, std::span<const Vector2> nodes)
 {
@@ -120,6 +133,8 @@ Refusal CheckWells(const MeshInput& mesh, const SimulationInput&)
 {
     if (AnyWell(mesh, [&](const WellInput& well) { return well.node >= mesh.nodes.size(); }))
         return "Poço definido em nó inexistente"_cp1252;
+    if (WellsShareANode(mesh))
+        return "Mais de um poço definido no mesmo nó"_cp1252;
     const std::vector<bool> isInElement = NodesInElements(mesh);
     if (AnyWell(mesh, [&](const WellInput& well) { return !isInElement[well.node]; }))
         return "Poço definido em nó que não pertence a nenhum elemento"_cp1252;

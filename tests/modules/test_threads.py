@@ -5,11 +5,12 @@ import sys
 import threading
 from concurrent.futures import ThreadPoolExecutor
 
+import numpy as np
 import part_files
 import pytest
 import reservoirs
 
-from _pelsor import SimulationOptions
+from _pelsor import LoadSimulator, SimulationOptions
 
 PROLOGUE = """
 import builtins, io, numbers, sys, threading, time, types
@@ -137,3 +138,91 @@ def test_a_run_refuses_to_start_again_from_another_thread():
     answered.set()
     worker.join()
     assert refusals == (False, (False, "O setup não pode ser checado durante uma execução"))
+
+
+BUSY_MESH = "Execução abortada: A malha já está sendo preenchida por outra execução"
+
+
+def ten_reports():
+    simulator = reservoirs.flood(reservoirs.Square(4))
+    for option in SimulationOptions.oSavingIntervalGridFunctions, SimulationOptions.oSavingIntervalWells:
+        simulator.GetSimulationOptions().SetOption(option, 0.05)
+    assert simulator.CheckSetup()[0]
+    return simulator
+
+
+def twin(simulator, mesh):
+    """Another simulator of the same model objects, on `mesh`, that records its status reports."""
+    result, reports = LoadSimulator(reservoirs.PLUGIN), []
+    result.SetMesh(mesh)
+    result.SetWells(simulator.GetWells())
+    result.SetFluidProperties(simulator.GetFluidProperties())
+    result.SetRockFluidProperties(simulator.GetRockFluidProperties())
+    result.SetInitialConditions(simulator.GetInitialConditions())
+    result.SetSimulationOptions(simulator.GetSimulationOptions())
+    result.RegisterStatusCallback(lambda *report: reports.append(report))
+    assert result.CheckSetup()[0]
+    return result, reports
+
+
+def results(mesh):
+    """Of the last run: the field report times and saturations, and the well reports, which save as often."""
+    times = list(mesh.GetReportTimes())
+    fields = [np.asarray(mesh.GetNodeSolution(i, "Saturação").get_array()) for i in range(len(times))]
+    later = range(len(mesh.GetWellReportTimes()) - len(times), len(mesh.GetWellReportTimes()))
+    wells = [mesh.GetWellSolution(i, well, "Vazão Total") for i in later for well in mesh.GetWellIDs()]
+    return times, np.array(fields), wells
+
+
+@pytest.fixture(scope="module")
+def undisturbed():
+    simulator = ten_reports()
+    assert simulator.Execute()
+    return results(simulator.GetMesh())
+
+
+def same_results(mesh, expected):
+    times, fields, wells = results(mesh)
+    return len(times) == 10 and times == expected[0] and np.array_equal(fields, expected[1]) and wells == expected[2]
+
+
+def test_a_run_on_a_mesh_that_a_worker_thread_fills_is_refused(undisturbed):
+    first = ten_reports()
+    second, reports = twin(first, first.GetMesh())
+    reported, answered = threading.Event(), threading.Event()
+
+    def wait_when_results_are_in(*_):
+        if first.GetMesh().GetReportTimes():
+            reported.set()
+            answered.wait(60)
+
+    first.RegisterStatusCallback(wait_when_results_are_in)
+    outcome = {}
+    worker = threading.Thread(target=lambda: outcome.update(first=first.Execute()))
+    worker.start()
+    assert reported.wait(60)
+    outcome["second"] = second.Execute()
+    answered.set()
+    worker.join()
+    assert outcome == {"first": True, "second": False}
+    assert reports == [(BUSY_MESH, 100)]
+    assert same_results(first.GetMesh(), undisturbed)
+
+
+def test_a_run_fills_the_mesh_that_it_took_at_its_start(undisturbed):
+    first = ten_reports()
+    taken, other = first.GetMesh(), reservoirs.Square(4).mesh()
+    on_taken, refusals = twin(first, taken)
+    on_other, reports = twin(first, other)
+    started = []
+
+    def start_others(message, percent):
+        if not started:
+            first.SetMesh(other)
+            started.extend([on_taken.Execute(), on_other.Execute()])
+
+    first.RegisterStatusCallback(start_others)
+    assert first.Execute()
+    assert started == [False, True] and refusals == [(BUSY_MESH, 100)] and reports[-1] == ("Concluido.", 100)
+    assert same_results(taken, undisturbed) and same_results(other, undisturbed)
+    assert on_taken.Execute() and same_results(taken, undisturbed)

@@ -3,8 +3,10 @@
 import numpy as np
 import pytest
 
+import _pelsor as pelsor
 import _tarvocore as core
-from reservoirs import Square, flood, node_values, run
+from _pelsor import Well
+from reservoirs import Square, flood, node_values, run, well
 
 
 def test_five_spot_matches_its_reference_values(capfd):
@@ -63,3 +65,14 @@ def test_second_run_repeats_the_first_under_later_well_time_indices():
     assert np.array_equal(node_values(mesh, "Saturação"), first)
     assert list(mesh.GetWellReportTimes()) == 2 * list(mesh.GetReportTimes())
     assert mesh.GetWellSolution(1, 0, "Vazão de Água") == (True, 1e-4) and not mesh.HasWellSolution(0, "Vazão de Água")
+
+
+@pytest.mark.parametrize("kinds", [(Well.tInjector, Well.tProducer), (Well.tProducer, Well.tProducer)])
+def test_two_wells_on_one_node_are_refused(kinds):
+    """The results of a well are stored under its node."""
+    square = Square(4)
+    simulator = flood(square)
+    wells = list(simulator.GetWells()) + [well(kind, square.ids[2, 2]) for kind in kinds]
+    simulator.SetWells(pelsor.vector_Well(wells))
+    assert simulator.CheckSetup() == (False, "Mais de um poço definido no mesmo nó")
+    assert simulator.Execute() is False and len(simulator.GetMesh().GetReportTimes()) == 0

@@ -2,6 +2,9 @@
 
 #include <boost/weak_ptr.hpp>
 
+#include <latch>
+#include <thread>
+
 namespace pelsor::testing {
 namespace {
 
@@ -132,6 +135,52 @@ TEST(Run, SurvivesACallbackThatReplacesEverythingAndCallsBack)
     EXPECT_EQ(reportCount, 1);
     EXPECT_TRUE(firstMesh.expired());
     EXPECT_THAT(other.mesh->fields, IsEmpty());
+}
+
+TEST(Run, RefusesAMeshThatARunOnAnotherThreadFills)
+{
+    const auto tenReports = [] {
+        TestModel model = FiveSpot(4);
+        model.options->values = {0.5, 0.05, 0.05};
+        return model;
+    };
+    const TestModel alone = tenReports(), shared = tenReports();
+    Simulation(alone).Complete();
+
+    Simulation first(shared), second(shared);
+    std::latch started(1), refused(1);
+    const auto record = first.simulator.GetStatusCallback();
+    first.simulator.RegisterStatusCallback([&](std::string message, float percent) {
+        record(message, percent);
+        if (first.messages.size() == 2) {
+            started.count_down();
+            refused.wait();
+        }
+    });
+    bool firstSucceeded = false;
+    std::thread worker([&] { firstSucceeded = first.simulator.Execute(); });
+    started.wait();
+    const bool secondSucceeded = second.simulator.Execute();
+    EbVFMSimulator unchecked; // lacking a set-up outranks finding the mesh busy
+    shared.HandTo(unchecked);
+    std::string uncheckedEnding;
+    unchecked.RegisterStatusCallback([&](std::string message, float) { uncheckedEnding = message; });
+    EXPECT_FALSE(unchecked.Execute());
+    refused.count_down();
+    worker.join();
+
+    EXPECT_TRUE(firstSucceeded);
+    EXPECT_FALSE(secondSucceeded);
+    EXPECT_THAT(second.messages,
+                ElementsAre("Execução abortada: A malha já está sendo preenchida por outra execução"_cp1252));
+    EXPECT_EQ(uncheckedEnding, "Execução abortada: Setup físico não consistente ou não foi checado!!!"_cp1252);
+    EXPECT_THAT(shared.mesh->GetReportTimes(), SizeIs(10));
+    EXPECT_EQ(shared.mesh->GetReportTimes(), alone.mesh->GetReportTimes());
+    EXPECT_EQ(shared.mesh->fields, alone.mesh->fields);
+    EXPECT_EQ(shared.mesh->wellSeries, alone.mesh->wellSeries);
+
+    second.Complete();
+    EXPECT_EQ(shared.mesh->fields, alone.mesh->fields);
 }
 
 } // namespace

@@ -65,6 +65,11 @@ TEST(Setup, RefusesWhatWouldCrashOrGiveNaN)
         {[](TestModel& m) { m.mesh->deliversNodes = false; }, "seus nós"_cp1252},
         {[](TestModel& m) { m.mesh->deliversElements = false; }, "seus elementos"},
         {[](TestModel& m) { m.wells[0]->node = 25; }, "inexistente"},
+        {[](TestModel& m) { m.wells[0]->node = m.wells[1]->node; }, "Mais de um poço definido no mesmo nó"_cp1252},
+        {[](TestModel& m) {
+             m.AddWell(Well::tProducer, 24, Well::wbcPrescribedFlowRate, 1e-5), m.wells[1]->radius = 0;
+         },
+         "mesmo nó"_cp1252},
         {[](TestModel& m) { m.mesh->nodes.emplace_back(), m.wells[0]->node = 25; }, "nenhum elemento"},
         {[](TestModel& m) { m.wells[1]->radius = 0; }, "raio"},
         {[](TestModel& m) { m.wells[0]->value = -1e-4; }, "injetor não pode ser negativa"_cp1252},
