@@ -1,6 +1,7 @@
 """Prints the table of benchmarks. Every time is a ratio against a yardstick timed in the same run."""
 
 import argparse
+import itertools
 import multiprocessing
 import subprocess
 import sys
@@ -143,6 +144,23 @@ def raw_file_rows(path, count):
     yield f"`fromfile`, {count:,} doubles", "times NumPy", ratio, 1.5, 1
 
 
+def element_rows(count):
+    def append(value):
+        vector = vector_double()
+        vector.reserve(count)
+        add = vector.append
+        start = time.perf_counter()
+        for _ in itertools.repeat(None, count):
+            add(value)
+        return time.perf_counter() - start
+
+    # Taken in turns, so that a change in the machine's speed touches both alike.
+    subclass = type("Real", (float,), {})(1.5)
+    times = [(append(subclass), append(1.5)) for _ in range(REPETITIONS)]
+    ratio = min(seconds for seconds, _ in times) / min(seconds for _, seconds in times)
+    yield "`append` of a `float` subclass", "times a `float`", ratio, 1.5, 1.25
+
+
 def print_row(work, unit, measured, must, aim):
     print(f"| {work:<36} | {unit:<22} | {measured:>8} | {must:>10} | {aim:>7} |", flush=True)
 
@@ -168,6 +186,7 @@ def main():
             hexahedron_rows(Path(folder, "box.part"), 10 if tiny else 100),
             hdf_rows(programs / "bench_hdf", Path(folder, "values.h5"), 12_500 if tiny else 12_500_000),
             raw_file_rows(Path(folder, "values.raw"), 10_000 if tiny else 10_000_000),
+            element_rows(10_000 if tiny else 1_000_000),
         ):
             # Memory that an earlier benchmark has freed would spare one side of a comparison its page faults.
             process = multiprocessing.get_context("fork").Process(target=print_rows, args=[rows])

@@ -3,7 +3,7 @@
 #include "mardek/bindings/Interpreter.hpp"
 
 #include <boost/python/converter/registry.hpp>
-#include <boost/python/extract.hpp>
+#include <boost/python/converter/rvalue_from_python_data.hpp>
 
 #include <type_traits>
 
@@ -37,21 +37,22 @@ private:
         return nullptr;
     }
 
-    /// The built-in number that Boost.Python would make of `value` on the way, by the same slot.
-    static bp::object plain(PyObject* value)
+    /// What Boost.Python would make of `value`, by the same slot. `float()` gives an exact `float` or an error, and
+    /// Boost.Python narrows a `double` to a `float` as a cast does.
+    static T plain(PyObject* value)
     {
         if constexpr (std::is_same_v<T, bool>) {
             const int truth = run_script_code(PyObject_IsTrue, value);
             if (truth < 0)
                 throw bp::error_already_set();
-            return bp::object(truth != 0);
+            return truth != 0;
         } else
-            return adopt(run_script_code(PyNumber_Float, value));
+            return static_cast<T>(PyFloat_AS_DOUBLE(adopt(run_script_code(PyNumber_Float, value)).ptr()));
     }
 
     static void construct(PyObject* value, bp::converter::rvalue_from_python_stage1_data* data)
     {
-        const T converted = bp::extract<T>(plain(value));
+        const T converted = plain(value);
         void* storage = reinterpret_cast<bp::converter::rvalue_from_python_storage<T>*>(data)->storage.bytes;
         data->convertible = new (storage) T(converted);
     }

@@ -34,15 +34,30 @@ std::string path_from_python(const bp::object& path)
     return bp::extract<std::string>(adopt(bytes));
 }
 
-bp::object plain_number(const bp::object& value)
+namespace {
+
+/// Known by the type alone. Boost.Python reads the digits of an `int` subclass without running its code, and the
+/// converters of `guard_number_conversions` take a script's subclasses of `int` and `float` for a real number by
+/// `float()`, under the guard.
+bool is_int_or_float(const bp::object& value)
 {
-    // A class that a script made may give its instances a `__float__` or `__index__` of their own.
-    const bool isBuiltIn = !PyType_HasFeature(Py_TYPE(value.ptr()), Py_TPFLAGS_HEAPTYPE);
-    if (isBuiltIn && (PyLong_Check(value.ptr()) || PyFloat_Check(value.ptr())))
-        return value;
-    if (PyIndex_Check(value.ptr()))
+    return PyLong_Check(value.ptr()) || PyFloat_Check(value.ptr());
+}
+
+} // namespace
+
+bp::object plain_integer(const bp::object& value)
+{
+    if (!is_int_or_float(value) && PyIndex_Check(value.ptr()))
         return adopt(run_script_code(PyNumber_Index, value.ptr()));
-    if (is_instance(value, "numbers", "Real"))
+    return value;
+}
+
+bp::object plain_real(const bp::object& value)
+{
+    if (is_int_or_float(value))
+        return value;
+    if (PyIndex_Check(value.ptr()) || is_instance(value, "numbers", "Real"))
         return adopt(run_script_code(PyNumber_Float, value.ptr()));
     return value;
 }

@@ -18,8 +18,13 @@ std::string encode(const boost::python::object& text, const char* encoding);
 /// ValueError for a path that holds a NUL. May run any Python code.
 std::string path_from_python(const boost::python::object& path);
 
-/// The `int` or `float` that another kind of number, such as a NumPy scalar, stands for; anything else as it is.
-boost::python::object plain_number(const boost::python::object& value);
+/// The number that a container's element of an integral or floating type is made from. An `int`, a `float` or an
+/// instance of a subclass stays as it is, for Boost.Python's converters to take as they take a binding's argument of
+/// that type. Of another number, an integral element takes what `operator.index` gives, and a floating one what
+/// `float()` gives of a number with an `__index__` or a `numbers.Real`, such as a NumPy scalar. Anything else stays as
+/// it is, for Boost.Python to refuse. May run any Python code.
+boost::python::object plain_integer(const boost::python::object& value);
+boost::python::object plain_real(const boost::python::object& value);
 
 /// How a container's elements cross to Python and back, by value. Either way may run any Python code, so
 /// neither is given a reference into the container.
@@ -29,9 +34,20 @@ struct Conversion {
 
     static T from_python(const boost::python::object& value)
     {
-        const boost::python::object source = std::is_arithmetic_v<T> ? plain_number(value) : value;
+        const boost::python::object source = plain(value);
         // Does the work of `extract<T>`, about which GCC warns falsely when `T` is a shared pointer.
         return boost::python::converter::return_from_python<T>()(boost::python::incref(source.ptr()));
+    }
+
+private:
+    static boost::python::object plain(const boost::python::object& value)
+    {
+        if constexpr (std::is_integral_v<T>)
+            return plain_integer(value);
+        else if constexpr (std::is_floating_point_v<T>)
+            return plain_real(value);
+        else
+            return value;
     }
 };
 

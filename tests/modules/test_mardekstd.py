@@ -5,14 +5,19 @@ import gc
 import gzip
 import io
 import itertools
+import operator
 import os
 import resource
 import weakref
+
+from fractions import Fraction
 
 import numpy as np
 import pytest
 
 import _mardekstd as std
+import _pelsor as pelsor
+import _tarvoskiret as skiret
 
 NUMBER_VECTORS = {
     std.vector_uchar: np.ubyte,
@@ -387,3 +392,140 @@ def test_pair_fields_are_its_two_positions():
     with pytest.raises(TypeError):
         pair[-1] = "x"
     assert (pair[-2], pair[-1]) == (7, 8)
+
+
+class Refusal(Exception):
+    pass
+
+
+def refuse(*_):
+    raise Refusal
+
+
+def number(base, value, **methods):
+    return type(base.__name__.title(), (base,), methods)(value)
+
+
+class Index:
+    def __index__(self):
+        return 4
+
+
+class IndexAndFloat(Index):
+    def __float__(self):
+        return 4.5
+
+
+# A script's numbers, and their ways of being read: by type, by `float()` or by `operator.index`.
+NUMBERS = {
+    "int": 2,
+    "float": 1.5,
+    "bool": True,
+    "int in thousandths": number(int, 250, __float__=lambda self: int(self) / 1000),
+    "int whose float raises": number(int, 2, __float__=refuse),
+    "int with an index": number(int, 2, __index__=lambda self: 7),
+    "int whose index raises": number(int, 2, __index__=refuse, __int__=refuse),
+    "float with an index": number(float, 1.5, __index__=lambda self: 3),
+    "float with a float": number(float, 1.5, __float__=lambda self: 2.5),
+    "float whose float raises": number(float, 1.5, __float__=refuse),
+    "float of unknown class": number(float, 1.5, __class__=property(refuse)),
+    "index": Index(),
+    "index and float": IndexAndFloat(),
+    "fraction": Fraction(3, 2),
+    "NumPy float64": np.float64(0.1),
+    "NumPy float32": np.float32(0.1),
+    "NumPy int64": np.int64(3),
+}
+
+
+def outcome(convert, value):
+    """What `convert` gives, or the class of the error it raises."""
+    try:
+        return convert(value)
+    except Exception as error:
+        return type(error)
+
+
+def radius(value):
+    well = pelsor.WellImpl()
+    well.SetRadius(value)
+    return well.GetRadius()
+
+
+def node(value):
+    well = pelsor.WellImpl()
+    well.SetNode(value)
+    return well.GetNode()
+
+
+def element_of(cls):
+    def put(value):
+        vector = cls()
+        vector.append(value)
+        return vector[0]
+
+    return put
+
+
+def put_in(container, position, write=operator.setitem, read=operator.getitem):
+    def put(value):
+        fresh = container()
+        write(fresh, position, value)
+        return read(fresh, position)
+
+    return put
+
+
+def map_key(cls, value):
+    mapping = cls()
+    mapping[value] = 0
+    return mapping.keys()[0]
+
+
+CONTAINERS = {cls.__name__: (dtype, element_of(cls)) for cls, dtype in NUMBER_VECTORS.items()}
+CONTAINERS |= {
+    "map_string_double value": (np.double, put_in(std.map_string_double, "a")),
+    "map_int_double value": (np.double, put_in(std.map_int_double, 1)),
+    "map_int_double key": (np.intc, lambda value: map_key(std.map_int_double, value)),
+    "pair_double first": (np.double, put_in(std.pair_double, 0)),
+    "pair_double second": (np.double, put_in(std.pair_double, "second", setattr, getattr)),
+    "pair_int first": (np.intc, lambda value: std.pair_int(value, 0)[0]),
+    "pair_int second": (np.intc, put_in(std.pair_int, "second", setattr, getattr)),
+}
+TEXT_AND_OBJECTS = [std.vector_char, std.vector_string, std.vector_pair_double, pelsor.vector_Well]
+TEXT_AND_OBJECTS += [getattr(skiret, f"vector_unstructured_grid_{d}d") for d in range(4)]
+CONTAINERS |= {cls.__name__: (None, element_of(cls)) for cls in TEXT_AND_OBJECTS}
+CONTAINERS |= {
+    f"{cls.__name__} {part}": (None, put)
+    for cls in (std.map_string_string, pelsor.map_GridFunctionSolutions, pelsor.map_WellSolutions)
+    for part, put in [("key", lambda value, cls=cls: map_key(cls, value)), ("value", put_in(cls, "a"))]
+}
+
+
+def converted(value, dtype):
+    """What an element of `dtype` is made from `value`: what the argument of a binding of that type would be. The type
+    of `value` is asked, not its `__class__`."""
+    if dtype is None:
+        return TypeError
+    if issubclass(dtype, np.floating):
+        real = outcome(float, value)
+        if issubclass(type(value), (int, float)):
+            assert outcome(std.TestReturnDouble, value) == outcome(radius, value) == real
+        return real if isinstance(real, type) else float(dtype(real))
+    if issubclass(type(value), float):
+        assert issubclass(outcome(node, value), TypeError)
+        return TypeError
+    if issubclass(type(value), int):
+        assert outcome(node, value) == operator.index(value)
+    whole = outcome(operator.index, value)
+    limits = np.iinfo(dtype)
+    return whole if isinstance(whole, type) or limits.min <= whole <= limits.max else OverflowError
+
+
+@pytest.mark.parametrize("container", CONTAINERS)
+@pytest.mark.parametrize("name", NUMBERS)
+def test_element_converts_as_an_argument_of_its_type(name, container):
+    dtype, put = CONTAINERS[container]
+    value, expected = NUMBERS[name], converted(NUMBERS[name], dtype)
+    result = outcome(put, value)
+    assert result == expected and type(result) is type(expected)

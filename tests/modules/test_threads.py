@@ -67,6 +67,8 @@ LINGERING = {
     "number": "_mardekstd.vector_int().append(type('Number', (), {'__index__': linger})())",
     "abstract number": "type('Hook', (numbers.Real,), {'__subclasshook__': classmethod(linger)}); values.append(object())",
     "iterable": "_mardekstd.vector_int(type('Items', (list,), {'__iter__': lambda _: map(linger, [0])})([0]))",
+    "float element": "values.append(Number(float, __float__=linger))",
+    "int element": "_mardekstd.pair_double()[0] = Number(int, __float__=linger)",
     "float argument": "_pelsor.WellImpl().SetRadius(Number(float, __float__=linger))",
     "int argument": "_pelsor.WellImpl().SetRadius(Number(int, __float__=linger))",
     "truth argument": """function = _tarvocore.create_grid_function(_tarvocore.create_array([0.0]), _tarvocore.onCell)
