@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace pelsor {
@@ -17,10 +18,12 @@ constexpr double secondStrengthDivisor = 4;
 /// would pin that neighbour's correction too.
 constexpr double heldShare = 1e-2;
 
-/// A connection below this share of the strongest of either of its rows separates them, as a barrier of rock does,
-/// unless a neighbour that both are strongly connected to joins them. An aggregate across it would tie the level of the
-/// region behind the barrier to that of its surroundings, and the cycles would stall.
+/// A connection below this share of the strongest of either of its rows separates them, as a barrier of rock does: an
+/// aggregate across it would tie the level of the region behind the barrier to that of its surroundings, and the cycles
+/// would stall. One within rounding of zero, as across the hypotenuse of a right-angled triangle, says nothing of the
+/// rock, and does not separate.
 constexpr double separatingShare = 1e-8;
+const double roundingShare = 64 * std::numeric_limits<double>::epsilon();
 
 /// The graph of a matrix, made symmetric. Row i lists the columns of its off-diagonal entries, then the rows that reach
 /// it only through the transpose; the weight of a connection is the larger of |a_ij| and |a_ji|.
@@ -93,14 +96,8 @@ private:
     /// Whether the rows at the ends of `row`'s connection may share an aggregate through it.
     bool MayShare(Index row, Index connection) const
     {
-        const Index other = Neighbour(connection);
-        if (Weight(connection) >= separatingShare * std::max(m_strongest[row], m_strongest[other]))
-            return true;
-        return std::ranges::any_of(m_graph.Entries(row), [&](Index first) {
-            return m_strongest[row] / secondStrengthDivisor <= Weight(first) &&
-                   std::ranges::any_of(m_graph.Entries(Neighbour(first)),
-                                       [&](Index second) { return Neighbour(second) == other && IsFelt(second); });
-        });
+        const double strongest = std::max(m_strongest[row], m_strongest[Neighbour(connection)]);
+        return Weight(connection) >= separatingShare * strongest || Weight(connection) <= roundingShare * strongest;
     }
 
     /// Whether a row may join an aggregate: one that its diagonal holds only when a member feels its connection.

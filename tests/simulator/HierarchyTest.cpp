@@ -54,7 +54,7 @@ TEST(Aggregation, KeepsApartWhatHardlyConnects)
     EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 0.01}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 1));
     EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(AggregatesOf(3, {{0, 1, 0.01}, {1, 2, 1}, {0, 0, 1e6}}), ElementsAre(1, 0, 0));
-    // A connection of a billionth of the strongest separates its rows, unless both are strongly tied to a third.
+    // A connection of a billionth of the strongest separates its rows; one of zero doesn't.
     EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 1));
     EXPECT_THAT(AggregatesOf(3, {{0, 1, 1e-9}, {1, 2, 1}, {0, 0, 2e-9}}), ElementsAre(1, 0, 0));
     EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 3, 0}}, 2), ElementsAre(0, 0, 1, 1));
