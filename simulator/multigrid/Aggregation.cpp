@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace pelsor {
@@ -11,6 +12,18 @@ namespace {
 /// A row joins an aggregate only through a connection that is at least a share of those it competes with.
 constexpr double firstStrengthDivisor = 2;
 constexpr double secondStrengthDivisor = 4;
+
+/// A row whose strongest connection is below this share of its diagonal is held by its diagonal, as the node of a well
+/// with a prescribed pressure is. Its error is not that of a neighbour that hardly feels it, and in one aggregate it
+/// would pin that neighbour's correction too.
+constexpr double heldShare = 1e-2;
+
+/// A connection below this share of the strongest of either of its rows separates them, as a barrier of rock does: an
+/// aggregate across it would tie the level of the region behind the barrier to that of its surroundings, and the cycles
+/// would stall. One within rounding of zero, as across the hypotenuse of a right-angled triangle, says nothing of the
+/// rock, and does not separate.
+constexpr double separatingShare = 1e-8;
+const double roundingShare = 64 * std::numeric_limits<double>::epsilon();
 
 /// The graph of a matrix, made symmetric. Row i lists the columns of its off-diagonal entries, then the rows that reach
 /// it only through the transpose; the weight of a connection is the larger of |a_ij| and |a_ji|.
@@ -43,8 +56,15 @@ SparseMatrix BuildWeights(const SparseMatrix& matrix)
 class Aggregator {
 public:
     explicit Aggregator(const SparseMatrix& matrix)
-        : m_graph(BuildWeights(matrix)), m_map{std::vector<Index>(matrix.RowCount(), noIndex)}
-    {}
+        : m_graph(BuildWeights(matrix)), m_map{std::vector<Index>(matrix.RowCount(), noIndex)},
+          m_strongest(matrix.RowCount()), m_isHeld(matrix.RowCount())
+    {
+        for (Index row = 0; row < matrix.RowCount(); ++row) {
+            for (const Index connection : m_graph.Entries(row))
+                m_strongest[row] = std::max(m_strongest[row], Weight(connection));
+            m_isHeld[row] = m_strongest[row] < heldShare * std::abs(matrix.values[matrix.pattern.Find(row, row)]);
+        }
+    }
 
     AggregateMap Run(int aggregateSize) &&
     {
@@ -67,11 +87,39 @@ private:
         return std::ranges::any_of(m_graph.pattern[row], [&](Index other) { return m_map.ofRow[other] == aggregate; });
     }
 
+    /// Whether a connection is among the strong ones of the row at its far end.
+    bool IsFelt(Index connection) const
+    {
+        return m_strongest[Neighbour(connection)] / secondStrengthDivisor <= Weight(connection);
+    }
+
+    /// Whether the rows at the ends of `row`'s connection may share an aggregate through it.
+    bool MayShare(Index row, Index connection) const
+    {
+        const double strongest = std::max(m_strongest[row], m_strongest[Neighbour(connection)]);
+        return Weight(connection) >= separatingShare * strongest || Weight(connection) <= roundingShare * strongest;
+    }
+
+    /// Whether a row may join an aggregate: one that its diagonal holds only when a member feels its connection.
+    bool MayJoin(Index row, Index aggregate) const
+    {
+        return !m_isHeld[row] || std::ranges::any_of(m_graph.Entries(row), [&](Index connection) {
+            return m_map.ofRow[Neighbour(connection)] == aggregate && IsFelt(connection);
+        });
+    }
+
+    /// Whether the free row at the far end of a member's connection may join the member's aggregate through it.
+    bool MayGrow(Index member, Index connection) const
+    {
+        return MayShare(member, connection) && MayJoin(Neighbour(connection), m_map.ofRow[member]);
+    }
+
     /// Pairs a row with its strongest free neighbour, and grows the pair as a chain from the member added last.
     void FoundAggregate(Index row, int aggregateSize)
     {
         const Index founding = StrongestFreeNeighbour(row);
-        if (founding == noIndex)
+        if (founding == noIndex || !MayShare(row, founding) || (m_isHeld[row] && !IsFelt(founding)) ||
+            (m_isHeld[Neighbour(founding)] && m_strongest[row] / secondStrengthDivisor > Weight(founding)))
             return;
         const Index aggregate = m_map.ofRow[row] = m_map.count++;
         Index connection = founding;
@@ -92,7 +140,7 @@ private:
             return std::max(Weight(onward), foundingWeight) / firstStrengthDivisor <= Weight(connection);
         };
 
-        if (const Index candidate = BestCandidate(member); candidate != noIndex) {
+        if (const Index candidate = BestCandidate(member); candidate != noIndex && MayGrow(member, candidate)) {
             const Index onward = StrongestFreeNeighbour(Neighbour(candidate));
             if (onward == noIndex)
                 return candidate;
@@ -100,7 +148,7 @@ private:
                 return candidate;
         }
         const Index onward = StrongestFreeNeighbour(Neighbour(strongest));
-        return onward != noIndex && holdsAgainst(strongest, onward) ? strongest : noIndex;
+        return onward != noIndex && holdsAgainst(strongest, onward) && MayGrow(member, strongest) ? strongest : noIndex;
     }
 
     /// The first of the strongest connections to a free row, or `noIndex`.
@@ -140,18 +188,21 @@ private:
         return best;
     }
 
-    /// Joins the last of the strongest neighbours that have an aggregate.
+    /// Joins the last of the strongest neighbours that have an aggregate, if it may; or stays alone.
     void PlaceLeftOver(Index row)
     {
         Index best = noIndex;
         for (const Index connection : m_graph.Entries(row))
             if (!IsFree(Neighbour(connection)) && (best == noIndex || Weight(connection) >= Weight(best)))
                 best = connection;
-        m_map.ofRow[row] = best == noIndex ? m_map.count++ : m_map.ofRow[Neighbour(best)];
+        const bool mayJoin = best != noIndex && MayShare(row, best) && MayJoin(row, m_map.ofRow[Neighbour(best)]);
+        m_map.ofRow[row] = mayJoin ? m_map.ofRow[Neighbour(best)] : m_map.count++;
     }
 
     SparseMatrix m_graph;
     AggregateMap m_map;
+    std::vector<double> m_strongest; ///< The weight of each row's strongest connection.
+    std::vector<bool> m_isHeld;
 };
 
 } // namespace

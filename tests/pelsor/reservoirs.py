@@ -34,16 +34,17 @@ class Square:
         pelsor.CreatePointsArrayForSeparateFaults(self.points, self.points, duplicated)
         return np.asarray(duplicated).tolist()
 
-    def mesh(self):
+    def mesh(self, permeability=1e-13):
+        """`permeability` is isotropic: a value, or one for each cell."""
         rock = {
             Mesh.pPorosity: 0.2,
-            Mesh.pPermeabilityXX: 1e-13,
+            Mesh.pPermeabilityXX: permeability,
             Mesh.pPermeabilityXY: 0.0,
-            Mesh.pPermeabilityYY: 1e-13,
+            Mesh.pPermeabilityYY: permeability,
             Mesh.pInitialWaterSaturation: 0.2,
         }
         for key, value in rock.items():
-            values = core.create_array(np.full(self.topology.number_of_cells(), value))
+            values = core.create_array(np.broadcast_to(value, self.topology.number_of_cells()).astype(float))
             rock[key] = core.create_grid_function(values, core.onCell)
         mesh = pelsor.MeshImpl()
         mesh.SetGridPart(self.topology, core.create_geometry(self.topology, self.points), rock)

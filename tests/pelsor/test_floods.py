@@ -50,6 +50,20 @@ def test_sealed_compartment_keeps_its_oil():
     assert (saturation[cells[sealed]] == 0.2).all() and (saturation[cells[~sealed]] > 0.3).all()
 
 
+def test_injector_inside_a_ring_of_shale_floods_without_complaint(capfd):
+    square = Square(30)
+    x, y = np.asarray(square.points)[square.cells()].mean(axis=1).T
+    ring = np.abs(np.hypot(x - 100, y - 100) - 35) < 5
+    simulator = flood(square, injector=(15, 15), pore_volumes=0.02)
+    simulator.SetMesh(square.mesh(np.where(ring, 1e-22, 1e-13)))
+
+    mesh = run(simulator)
+    # The water that goes in through the ring comes out at the producer.
+    rate = mesh.GetWellSolution(0, square.ids[-1, -1], "Vazão Total")
+    assert rate == (True, pytest.approx(1e-4, rel=1e-6))
+    assert capfd.readouterr() == ("", "")
+
+
 def test_quadrilaterals_are_refused_and_then_nothing_runs():
     simulator, reports = flood(Square(2, corners=4)), []
     simulator.RegisterStatusCallback(lambda *report: reports.append(report))

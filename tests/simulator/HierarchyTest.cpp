@@ -3,6 +3,8 @@
 #include "tests/simulator/InScratchDirectory.hpp"
 #include "tests/simulator/TestSystem.hpp"
 
+#include <algorithm>
+
 namespace pelsor::testing {
 namespace {
 
@@ -13,16 +15,17 @@ struct Connection {
     double weight;
 };
 
-/// Stores each connection in one direction only.
+/// Stores each connection in one direction only. A connection of a row with itself is its diagonal, 100 if not given.
 std::vector<Index> AggregatesOf(Index size, std::vector<Connection> connections, int aggregateSize = 7)
 {
     SparseMatrix matrix;
     for (Index row = 0; row < size; ++row) {
-        connections.push_back({row, row, 100});
+        if (std::ranges::none_of(connections, [&](const Connection& c) { return c.row == row && c.column == row; }))
+            connections.push_back({row, row, 100});
         for (const Connection& connection : connections) {
             if (connection.row == row) {
                 matrix.pattern.items.push_back(connection.column);
-                matrix.values.push_back(-connection.weight);
+                matrix.values.push_back(connection.column == row ? connection.weight : -connection.weight);
             }
         }
         matrix.pattern.EndList();
@@ -43,6 +46,18 @@ TEST(Aggregation, FollowsTheStrongConnections)
                 ElementsAre(0, 0, 1, 0, 0, 1));
     // A row that is left over joins the later of two equal neighbours; one without neighbours stays alone.
     EXPECT_THAT(AggregatesOf(6, {{0, 1, 2}, {2, 3, 2}, {5, 1, 1}, {5, 3, 1}}, 2), ElementsAre(0, 0, 1, 1, 2, 1));
+}
+
+TEST(Aggregation, KeepsApartWhatHardlyConnects)
+{
+    // A row that its diagonal holds, as a well's node, joins a neighbour only if the neighbour feels the connection.
+    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 0.01}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 1));
+    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 0.01}, {1, 2, 1}, {0, 0, 1e6}}), ElementsAre(1, 0, 0));
+    // A connection of a billionth of the strongest separates its rows; one of zero doesn't.
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 1));
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1e-9}, {1, 2, 1}, {0, 0, 2e-9}}), ElementsAre(1, 0, 0));
+    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 3, 0}}, 2), ElementsAre(0, 0, 1, 1));
 }
 
 TEST(Hierarchy, CountsLevelsByTheNominalRatio)

@@ -3,6 +3,8 @@
 #include "tests/simulator/Simulation.hpp"
 #include "tests/simulator/TestSystem.hpp"
 
+#include <array>
+#include <cmath>
 #include <random>
 
 namespace pelsor::testing {
@@ -115,23 +117,86 @@ TEST(Multigrid, ConvergesInADeepHierarchy)
     EXPECT_LT(solver.LastSolve().residualNorm, 1e-11);
 }
 
+/// Runs `check` with a solver that has the plug-in's options but the cycle and the smoother, for each pair of them.
+template <typename Check>
+void ForEveryCycleAndSmoother(Check check)
+{
+    for (const char cycle : {'V', 'F', 'W'})
+        for (const char* smoother : {"GS", "ILU(0)"}) {
+            SCOPED_TRACE(Message() << cycle << ' ' << smoother);
+            AMGSolver solver;
+            solver.SetCycle(cycle, 4000);
+            solver.SetSolvers("GE", smoother, 50, 4);
+            check(solver);
+        }
+}
+
 TEST(Multigrid, EveryCycleAndSmootherConvergesWhereCorrectionsFeedEachOther)
 {
     // With the coarse corrections of earlier cycles as their starting points, four levels of these systems diverge.
     const std::pair<const char*, TestSystem> systems[] = {{"drift", Diffusion(100)},
                                                           {"log-normal", LogNormalFivePoint(100)}};
-    for (const auto& [name, system] : systems)
-        for (const char cycle : {'V', 'F', 'W'})
-            for (const char* smoother : {"GS", "ILU(0)"}) {
-                SCOPED_TRACE(Message() << name << ' ' << cycle << ' ' << smoother);
-                AMGSolver solver;
-                solver.SetCycle(cycle, 4000);
-                solver.SetSolvers("GE", smoother, 50, 4);
-                const double tolerance = 1e-10 * Norm(system.b);
-                const std::vector<double> x = system.Solve(solver, tolerance);
-                EXPECT_EQ(LevelSizes(solver).size(), 4);
-                EXPECT_LT(system.ResidualNorm(x), tolerance);
-            }
+    for (const auto& [name, system] : systems) {
+        SCOPED_TRACE(name);
+        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
+            const double tolerance = 1e-10 * Norm(system.b);
+            const std::vector<double> x = system.Solve(solver, tolerance);
+            EXPECT_EQ(LevelSizes(solver).size(), 4);
+            EXPECT_LT(system.ResidualNorm(x), tolerance);
+        });
+    }
+}
+
+struct InjectorCondition {
+    Well::WellCondition condition;
+    double value;
+};
+
+/// An injector amid four producers in the corners of n by n squares, with the permeability (kxx, kyy, kxy) of each
+/// element given at its centroid.
+template <typename Rock>
+TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
+{
+    TestModel model = Rectangle(n, n);
+    TestMesh& mesh = *model.mesh;
+    for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
+        const Mesh::TElement& nodes = mesh.elements[element];
+        const double x = (mesh.nodes[nodes.node1].x + mesh.nodes[nodes.node2].x + mesh.nodes[nodes.node3].x) / 3;
+        const double y = (mesh.nodes[nodes.node1].y + mesh.nodes[nodes.node2].y + mesh.nodes[nodes.node3].y) / 3;
+        const auto [kxx, kyy, kxy] = rock(x, y);
+        mesh.properties[Mesh::pPermeabilityXX][element] = kxx;
+        mesh.properties[Mesh::pPermeabilityYY][element] = kyy;
+        mesh.properties[Mesh::pPermeabilityXY][element] = kxy;
+    }
+    model.AddWell(Well::tInjector, n / 2 * (n + 1) + n / 2, injector.condition, injector.value);
+    for (const unsigned int corner : {0u, n, n * (n + 1), n * (n + 2)})
+        model.AddWell(Well::tProducer, corner, Well::wbcPrescribedPressure, 1e7);
+    return model;
+}
+
+TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatItsNeighboursHardlyFeel)
+{
+    // An aggregate across the ring would lose the level of the pressure inside it; at 45 degrees, the producers in two
+    // corners are tied to their neighbours by the weak direction only, and an aggregate with one would pin them.
+    const auto ring = [](double x, double y) {
+        const double k = std::abs(std::hypot(x - 100, y - 100) - 35) < 5 ? 1e-22 : 1e-13;
+        return std::array{k, k, 0.0};
+    };
+    const auto diagonal = [](double, double) {
+        return std::array{0.5 * (1e-13 + 1e-16), 0.5 * (1e-13 + 1e-16), 0.5 * (1e-13 - 1e-16)};
+    };
+    const std::pair<const char*, TestSystem> systems[] = {
+        {"ring", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, ring))},
+        {"anisotropic", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedPressure, 2e7}, diagonal))}};
+    for (const auto& [name, system] : systems) {
+        SCOPED_TRACE(name);
+        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
+            internal::CaptureStdout();
+            system.Solve(solver, 1e-15);
+            EXPECT_EQ(internal::GetCapturedStdout(), "");
+            EXPECT_LT(solver.LastSolve().cycles, 500);
+        });
+    }
 }
 
 TEST(Multigrid, EndsWithTheBestIterate)
