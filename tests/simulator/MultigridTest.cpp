@@ -160,12 +160,12 @@ TEST(Multigrid, EndsWithTheBestIterate)
 
 TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
 {
-    // At this rate, the tolerances of the five-spot's solves are below what rounding leaves of its residual. Later
-    // solves start where the one before ended, at that rounding error.
+    // At this rate, the tolerances of the five-spot's solves are below what rounding leaves of the residual of its
+    // pressure, which the wells hold at 100 bar. Later solves start where the one before ended, at that rounding error.
     TestModel lowRate = FiveSpot(8);
     lowRate.wells[0]->value = 1e-9;
-    const std::pair<TestSystem, std::pair<double, double>> cases[] = {{FirstPressureSystem(lowRate), {1e-15, 5e-16}},
-                                                                      {Diffusion(20), {0, 0}}};
+    const std::pair<TestSystem, std::pair<double, double>> cases[] = {
+        {Raised(FirstPressureSystem(lowRate), 1e7), {1e-15, 5e-16}}, {Diffusion(20), {0, 0}}};
     for (const auto& [system, tolerances] : cases) {
         AMGSolver solver;
         std::vector<double> x(system.b.size());

@@ -113,6 +113,14 @@ inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
     return system;
 }
 
+/// The same matrix for a solution `level` higher.
+inline TestSystem Raised(TestSystem system, double level)
+{
+    for (Index entry = 0; entry < system.values.size(); ++entry)
+        system.b[system.rows[entry]] += system.values[entry] * level;
+    return system;
+}
+
 /// The system of the first pressure solve of a model.
 inline TestSystem FirstPressureSystem(TestModel model)
 {
