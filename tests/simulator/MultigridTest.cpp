@@ -181,6 +181,20 @@ TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
     }
 }
 
+TEST(Multigrid, ASlowSolveFarAboveTheRoundingErrorRunsItsCourse)
+{
+    // Gauss-Seidel alone, a pass a cycle, gains less than a tenth in twenty cycles on this system.
+    AMGSolver solver;
+    solver.SetCycle('V', 300);
+    solver.SetSolvers("none", "GS", 50, 0);
+    internal::CaptureStdout();
+    const TestSystem system = LogNormalFivePoint(60);
+    const std::vector<double> x = system.Solve(solver, 0);
+    EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("em 300 ciclos"));
+    EXPECT_EQ(solver.LastSolve().cycles, 300);
+    EXPECT_GT(system.ResidualNorm(x), 1e-6 * Norm(system.b));
+}
+
 TEST(Multigrid, ReportsRunningOutOfCycles)
 {
     AMGSolver solver;
