@@ -272,6 +272,24 @@ TEST(Flood, FirstSolveEndsQuietlyInAnyUnits)
     EXPECT_LT(simulation.simulator.Engine().GetPressureSystem().Solver().LastSolve().residualNorm, 1e-9);
 }
 
+TEST(Flood, FirstSolveEndsQuietlyInAChannelledField)
+{
+    // Sand channels that meander along x through shale four decades less permeable: the cycles converge slowly down
+    // to what rounding allows.
+    constexpr unsigned int n = 100;
+    const TestModel model = FiveSpot(n);
+    for (unsigned int element = 0; element < 2 * n * n; ++element) {
+        const double x = (element / 2 % n + 0.5) * 2, y = (element / 2 / n + 0.5) * 2;
+        const bool isSand = std::fmod(y + 12 * std::sin(2 * std::numbers::pi * x / 100), 40) < 20;
+        for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+            model.mesh->properties[map][element] = isSand ? 1e-13 : 1e-17;
+    }
+    model.options->EndAt(0);
+    Simulation simulation(model);
+    simulation.Complete();
+    EXPECT_LT(simulation.simulator.Engine().GetPressureSystem().Solver().LastSolve().cycles, 4000);
+}
+
 TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)
 {
     // At this rate, rounding leaves a residual above the tolerance of every solve. The flow is linear in the rate, to

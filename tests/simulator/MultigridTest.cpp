@@ -3,6 +3,7 @@
 #include "tests/simulator/Simulation.hpp"
 #include "tests/simulator/TestSystem.hpp"
 
+#include <limits>
 #include <random>
 
 namespace pelsor::testing {
@@ -178,6 +179,26 @@ TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
             EXPECT_LT(solver.LastSolve().cycles, 100);
             EXPECT_LT(system.ResidualNorm(x), 1e-12 * Norm(system.b));
         }
+    }
+}
+
+TEST(Multigrid, StopsQuietlyOnlyWhereItsResidualStopsFallingNearTheRoundingError)
+{
+    // Methods of unknown names leave the guess as it is: the solution, off by a few or by a thousand units in its last
+    // places.
+    const TestSystem system = Diffusion(20);
+    for (const auto& [lastPlaces, isNearRounding] : {std::pair{3.0, true}, {1e3, false}}) {
+        SCOPED_TRACE(Message() << lastPlaces << " units in the last place");
+        std::vector<double> x = system.Solution();
+        for (Index row = 0; row < x.size(); ++row)
+            x[row] *= 1 + (row % 2 ? 1 : -1) * lastPlaces * std::numeric_limits<double>::epsilon();
+        AMGSolver solver;
+        solver.SetCycle('V', 200);
+        solver.SetSolvers("QR", "none", 50, 4);
+        internal::CaptureStdout();
+        solver.Solve(system.values, system.rows, system.columns, system.b, x, 0, 1);
+        EXPECT_EQ(internal::GetCapturedStdout().empty(), isNearRounding);
+        EXPECT_EQ(solver.LastSolve().cycles < 200, isNearRounding);
     }
 }
 
