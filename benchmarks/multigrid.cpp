@@ -1,6 +1,7 @@
 // Solves three hard systems from x = 0 with every cycle and smoother, and prints a `key<TAB>value` line for the
 // cycles that each took and another for the residual norm it ended with, over the norm of b. The systems are the
-// five-spot's first pressure system, diffusion with a drift, and flow through a log-normal field of eight decades.
+// five-spot's first pressure system, for the pressure itself rather than for its drop from the wells' 100 bar,
+// diffusion with a drift, and flow through a log-normal field of eight decades.
 // It fails when a solve misses its goal. With --tiny, it does the same at sizes that take a moment.
 
 #include "benchmarks/Timing.hpp"
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
 {
     const bool isTiny = IsTiny(argc, argv);
     const Case cases[] = {
-        {"five_spot", testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e-12, 10},
+        {"five_spot", testing::Raised(testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e7), 1e-12,
+         10},
         {"drift", testing::Diffusion(isTiny ? 30 : 200), 1e-10},
         {"log_normal", testing::LogNormalFivePoint(isTiny ? 40 : 300), 1e-10},
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace pelsor {
@@ -53,13 +54,34 @@ double WellSet::Conductance(const WellRecord& well, std::span<const double> mobi
     return well.wellIndex * (well.IsInjector() ? m_injectionMobility : mobility[well.domainNode]);
 }
 
-void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const double> pressure,
-                           PressureSystem& system) const
+std::vector<double> WellSet::PressureLevels(std::span<const double> previous) const
 {
-    const auto tieNodeTo = [&](const WellRecord& well, double level) {
+    Index regionCount = previous.size();
+    for (const WellRecord& well : m_wells)
+        regionCount = std::max<Index>(regionCount, well.region + 1);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    std::vector<double> lowest(regionCount, infinity), highest(regionCount, -infinity);
+    for (const WellRecord& well : m_wells) {
+        if (well.HoldsPressure()) {
+            lowest[well.region] = std::min(lowest[well.region], well.pressure);
+            highest[well.region] = std::max(highest[well.region], well.pressure);
+        }
+    }
+    std::vector<double> levels(regionCount, 0);
+    std::ranges::copy(previous, levels.begin());
+    for (Index region = 0; region < regionCount; ++region)
+        if (lowest[region] <= highest[region])
+            levels[region] = lowest[region] + (highest[region] - lowest[region]) / 2;
+    return levels;
+}
+
+void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
+                           std::span<const double> levels, PressureSystem& system) const
+{
+    const auto tieNodeTo = [&](const WellRecord& well, double drop) {
         const double conductance = Conductance(well, mobility);
         system.AddToEntry(well.domainNode, well.domainNode, conductance);
-        system.AddToRightHandSide(well.domainNode, conductance * level);
+        system.AddToRightHandSide(well.domainNode, conductance * drop);
     };
 
     // A region whose wells have all closed would make the matrix singular. Tied at a single node, it comes to rest.
@@ -68,21 +90,23 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
         if (!well.HasPrescribedPressure())
             system.AddToRightHandSide(well.domainNode, -OutflowSign(well) * well.flowRate);
         else if (well.isOpen)
-            tieNodeTo(well, well.pressure);
+            tieNodeTo(well, well.pressure - levels[well.region]);
         else if (!HasPressureSupport(well) && regionsAtRest.insert(well.region).second)
-            tieNodeTo(well, pressure[well.domainNode]);
+            tieNodeTo(well, pressureDrop[well.domainNode]);
     }
 }
 
-bool WellSet::Update(std::span<const double> mobility, std::span<const double> pressure)
+bool WellSet::Update(std::span<const double> mobility, std::span<const double> pressureDrop,
+                     std::span<const double> levels)
 {
     bool anyClosed = false;
     for (WellRecord& well : m_wells) {
         const double ratePerDrawdown = OutflowSign(well) * Conductance(well, mobility);
+        const double level = levels[well.region];
         if (!well.HasPrescribedPressure()) {
-            well.pressure = pressure[well.domainNode] - well.flowRate / ratePerDrawdown;
+            well.pressure = level + pressureDrop[well.domainNode] - well.flowRate / ratePerDrawdown;
         } else if (well.isOpen) {
-            SetWellRate(well, ratePerDrawdown * (pressure[well.domainNode] - well.pressure));
+            SetWellRate(well, ratePerDrawdown * (pressureDrop[well.domainNode] - (well.pressure - level)));
             anyClosed |= !well.isOpen;
         }
     }

@@ -21,11 +21,17 @@ public:
     /// Whether an open well with a prescribed pressure is connected with this one, or is this one.
     bool HasPressureSupport(const WellRecord& well) const;
 
-    /// `mobility` is the total mobility at the nodes, and `pressure` that of the last solve.
-    void AddWellTerms(std::span<const double> mobility, std::span<const double> pressure, PressureSystem& system) const;
+    /// The pressure from which that of each region is solved for, by the region's number: the middle of the pressures
+    /// held by its open wells; in a region at rest, or one without wells, the level that it had before (0 at first).
+    std::vector<double> PressureLevels(std::span<const double> previous) const;
+
+    /// `mobility` is the total mobility at the nodes, and `pressureDrop` the pressure less the level of its region, as
+    /// the last solve left it. The system is for the pressure drop.
+    void AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
+                      std::span<const double> levels, PressureSystem& system) const;
 
     /// Computes what isn't prescribed. A well whose computed rate isn't positive closes; returns whether any did.
-    bool Update(std::span<const double> mobility, std::span<const double> pressure);
+    bool Update(std::span<const double> mobility, std::span<const double> pressureDrop, std::span<const double> levels);
 
     /// Adds to the cumulative volumes what flows in `step` seconds.
     void Accumulate(const Fluids& fluids, std::span<const double> saturation, double step);

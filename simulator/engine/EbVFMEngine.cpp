@@ -79,7 +79,7 @@ void EbVFMEngine::Run()
 void EbVFMEngine::AllocateFields()
 {
     m_saturation.assign(m_domain.NodeCount(), m_initialSaturation);
-    m_pressure.assign(m_domain.NodeCount(), 0);
+    m_pressureDrop.assign(m_domain.NodeCount(), 0);
     m_mobility.assign(m_domain.NodeCount(), 0);
     m_fluxes.assign(m_domain.ElementCount(), {});
 }
@@ -91,6 +91,7 @@ void EbVFMEngine::Initialise()
     m_counts = {.nodes = m_domain.MeshNodeCount(), .elements = m_domain.MeshElementCount()};
     m_clock.Reset();
 
+    m_pressureLevels = m_wells.PressureLevels({});
     m_pressureSystem.SetTolerance(firstTolerance);
     UpdateFlow();
     SetSolverTolerance();
@@ -141,22 +142,36 @@ void EbVFMEngine::SolvePressure()
 {
     {
         const Timer::Scope timing(m_timers.assembly);
+        // A well that closed can move the level of its region; the drops follow it.
+        std::vector<double> levels = m_wells.PressureLevels(m_pressureLevels);
+        for (Index node = 0; node < m_domain.NodeCount(); ++node)
+            m_pressureDrop[node] += m_pressureLevels[m_domain.Region(node)] - levels[m_domain.Region(node)];
+        m_pressureLevels = std::move(levels);
+
         m_fluids.TotalMobilities(m_saturation, m_mobility);
         m_pressureSystem.Clear();
         AddElementTerms(m_domain, m_mobility, m_pressureSystem);
-        m_wells.AddWellTerms(m_mobility, m_pressure, m_pressureSystem);
+        m_wells.AddWellTerms(m_mobility, m_pressureDrop, m_pressureLevels, m_pressureSystem);
     }
     const Timer::Scope timing(m_timers.linearSolve);
-    m_pressureSystem.Solve(m_pressure);
-    RequireFinitePressure(m_pressure, m_pressureSystem.Solver().LastSolve().residualNorm);
+    m_pressureSystem.Solve(m_pressureDrop);
+    RequireFinitePressure(m_pressureDrop, m_pressureSystem.Solver().LastSolve().residualNorm);
+}
+
+std::vector<double> EbVFMEngine::Pressure() const
+{
+    std::vector<double> pressure = m_pressureDrop;
+    for (Index node = 0; node < pressure.size(); ++node)
+        pressure[node] += m_pressureLevels[m_domain.Region(node)];
+    return pressure;
 }
 
 /// Returns whether a well closed.
 bool EbVFMEngine::UpdateVelocities()
 {
     const Timer::Scope timing(m_timers.velocity);
-    const double velocityChange = UpdateFaceFluxes(m_domain, m_mobility, m_pressure, m_fluxes);
-    const bool anyWellClosed = m_wells.Update(m_mobility, m_pressure);
+    const double velocityChange = UpdateFaceFluxes(m_domain, m_mobility, m_pressureDrop, m_fluxes);
+    const bool anyWellClosed = m_wells.Update(m_mobility, m_pressureDrop, m_pressureLevels);
     RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm);
     if (m_clock.HasStarted()) {
         m_clock.AdaptStep(velocityChange / m_wells.TotalInjectionRate() * m_domain.TotalPoreVolume());
@@ -173,9 +188,9 @@ void EbVFMEngine::WriteFieldResults()
     if (m_outputs.saturation)
         results.saturation = m_domain.ToMeshNodes(m_saturation, m_initialSaturation);
     if (m_outputs.pressure)
-        results.pressure = m_domain.ToMeshNodes(m_pressure, 0);
+        results.pressure = m_domain.ToMeshNodes(Pressure(), 0);
     if (m_outputs.velocity)
-        results.velocities = ComputeElementVelocities(m_domain, m_fluids, m_saturation, m_pressure);
+        results.velocities = ComputeElementVelocities(m_domain, m_fluids, m_saturation, m_pressureDrop);
     Results().Write(results);
 }
 

@@ -20,19 +20,26 @@ constexpr double divergenceRatio = 2;
 /// once more than this many such resets have come after the smallest norm, they start from zero at every cycle.
 constexpr int fruitlessResetLimit = 8;
 
-/// The residual norm that rounding alone can leave at `x`, in slot order: a few units in the last place of each row's
-/// diagonal term. It needs an x of the solution's size: one pass over the rows, taken at most twice a solve.
+/// The residual norm that rounding alone can leave at `x`, in slot order: a unit in the last place of each row's
+/// diagonal term. A direct factorisation leaves two thirds to all of it on the systems measured, and the cycles reach
+/// it as well. It needs an x of the solution's size: one pass over the rows, taken at most twice a solve.
 double RoundingError(const AMGLevel& level, std::span<const double> x)
 {
-    constexpr double lastPlaces = 8;
     const SparseMatrix& matrix = level.matrix;
     double sumOfSquares = 0;
     for (Index row = 0; row < matrix.RowCount(); ++row) {
         const double term = matrix.values[matrix.pattern.Find(row, row)] * x[level.sliced.Slot(row)];
         sumOfSquares += term * term;
     }
-    return lastPlaces * std::numeric_limits<double>::epsilon() * std::sqrt(sumOfSquares);
+    return std::numeric_limits<double>::epsilon() * std::sqrt(sumOfSquares);
 }
+
+/// Within this many times the rounding error, the norm no longer falls steadily but wanders: a solve that has come so
+/// close, and whose norm has not fallen by a tenth for `stallCycles` cycles, has gone as far as double arithmetic lets
+/// it. Further away, only the tolerance or the cycle budget ends a solve, however slowly it converges.
+constexpr double roundingBand = 8;
+constexpr double progressRatio = 0.9;
+constexpr int stallCycles = 50;
 
 /// How far below its first cycle's the norm of a solve falls before its iterate is taken to have the solution's size.
 /// The first cycle removes at once what a prescribed-pressure row puts into the residual of x = 0; from there a fall
@@ -93,25 +100,39 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
     double smallestNorm = norm;
     // A later solve starts from the last solution, whose size tells what rounding leaves of the residual; one that
     // starts from zero, or far from the solution, takes it again once it has come close.
-    double tolerance = std::max(m_tolerance, RoundingError(finest, finest.x));
+    double roundingError = RoundingError(finest, finest.x);
+    double tolerance = std::max(m_tolerance, roundingError);
     double closeNorm = 0;
     bool hasComeClose = false;
+    double progressNorm = norm;
+    int cyclesSinceProgress = 0;
+    const auto hasStalledAtRounding = [&] {
+        return cyclesSinceProgress >= stallCycles && smallestNorm <= roundingBand * roundingError;
+    };
     int resetsSinceSmallest = 0;
     bool startsFromCorrections = true;
     int cycles = 0;
-    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm >= tolerance; ++cycles) {
+    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm >= tolerance && !hasStalledAtRounding();
+         ++cycles) {
         if (!startsFromCorrections)
             ForgetCorrections();
         (this->*cycle)();
         norm = ResidualNorm();
         if (cycles == 0)
             closeNorm = closeRatio * norm;
+        if (norm < progressRatio * progressNorm) {
+            progressNorm = norm;
+            cyclesSinceProgress = 0;
+        } else {
+            ++cyclesSinceProgress;
+        }
         if (norm < smallestNorm) {
             smallestNorm = norm;
             std::ranges::copy(finest.x, bestX.begin());
             resetsSinceSmallest = 0;
             if (!hasComeClose && norm <= closeNorm) {
-                tolerance = std::max(m_tolerance, RoundingError(finest, finest.x));
+                roundingError = RoundingError(finest, finest.x);
+                tolerance = std::max(m_tolerance, roundingError);
                 hasComeClose = true;
             }
         } else if (startsFromCorrections && norm > divergenceRatio * smallestNorm) {
@@ -125,7 +146,7 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
         std::ranges::copy(bestX, finest.x.begin());
         norm = smallestNorm;
     }
-    if (norm > tolerance)
+    if (norm > std::max(tolerance, roundingBand * roundingError))
         std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
                   << " ciclos.\n"
                   << std::endl;

@@ -110,6 +110,41 @@ TEST(Flood, WellPressureIsThatOfRadialFlow)
                 1e-3);
 }
 
+TEST(Flood, TheLevelOfTheWellsChangesNeitherCompletionNorPressureDrops)
+{
+    // Squares of 10 m, a small rate into the centre, and producers at the corners that hold the level; one more, above
+    // it, closes at once, and so moves the level of the pressure solves.
+    constexpr unsigned int n = 20, centre = n / 2 * (n + 1) + n / 2;
+    const auto flood = [&](double level, bool withClosingWell) {
+        TestModel model = Rectangle(n, n);
+        for (Mesh::TNode& node : model.mesh->nodes)
+            node = {node.x * n * 10 / 200, node.y * n * 10 / 200};
+        for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+            model.mesh->properties[map].assign(2 * n * n, 1e-12);
+        model.AddWell(Well::tInjector, centre, Well::wbcPrescribedFlowRate, 1e-9);
+        for (const unsigned int corner : {0u, n, n * (n + 1), (n + 1) * (n + 1) - 1})
+            model.AddWell(Well::tProducer, corner, Well::wbcPrescribedPressure, level);
+        if (withClosingWell)
+            model.AddWell(Well::tProducer, n / 2, Well::wbcPrescribedPressure, level + 100);
+        model.options->EndAt(0.2);
+        Simulation(model).Complete();
+        std::vector<double> drops = model.mesh->fields[pressureName].at(0);
+        drops.push_back(model.mesh->wellSeries[centre][wellPressureName].at(0));
+        for (double& pressure : drops)
+            pressure -= level;
+        return drops;
+    };
+    for (const bool withClosingWell : {false, true}) {
+        const std::vector<double> atZero = flood(0, withClosingWell);
+        const double largest = *std::ranges::max_element(atZero);
+        EXPECT_GT(largest, 1);
+        for (const double level : {1e6, 1.5e7, 5e7, 1e8}) {
+            SCOPED_TRACE(Message() << level << " Pa" << (withClosingWell ? ", with a well that closes" : ""));
+            EXPECT_THAT(flood(level, withClosingWell), Pointwise(DoubleNear(1e-6 * largest), atZero));
+        }
+    }
+}
+
 /// Jittered nodes, uneven anisotropic rock, and a producer that closes once the water has eased the flow.
 TestModel IrregularModel()
 {
@@ -235,6 +270,24 @@ TEST(Flood, FirstSolveEndsQuietlyInAnyUnits)
     Simulation simulation(model);
     simulation.Complete();
     EXPECT_LT(simulation.simulator.Engine().GetPressureSystem().Solver().LastSolve().residualNorm, 1e-9);
+}
+
+TEST(Flood, FirstSolveEndsQuietlyInAChannelledField)
+{
+    // Sand channels that meander along x through shale four decades less permeable: the cycles converge slowly down
+    // to what rounding allows.
+    constexpr unsigned int n = 100;
+    const TestModel model = FiveSpot(n);
+    for (unsigned int element = 0; element < 2 * n * n; ++element) {
+        const double x = (element / 2 % n + 0.5) * 2, y = (element / 2 / n + 0.5) * 2;
+        const bool isSand = std::fmod(y + 12 * std::sin(2 * std::numbers::pi * x / 100), 40) < 20;
+        for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+            model.mesh->properties[map][element] = isSand ? 1e-13 : 1e-17;
+    }
+    model.options->EndAt(0);
+    Simulation simulation(model);
+    simulation.Complete();
+    EXPECT_LT(simulation.simulator.Engine().GetPressureSystem().Solver().LastSolve().cycles, 4000);
 }
 
 TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)

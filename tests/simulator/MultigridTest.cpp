@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace pelsor::testing {
@@ -225,12 +226,12 @@ TEST(Multigrid, EndsWithTheBestIterate)
 
 TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
 {
-    // At this rate, the tolerances of the five-spot's solves are below what rounding leaves of its residual. Later
-    // solves start where the one before ended, at that rounding error.
+    // At this rate, the tolerances of the five-spot's solves are below what rounding leaves of the residual of its
+    // pressure, which the wells hold at 100 bar. Later solves start where the one before ended, at that rounding error.
     TestModel lowRate = FiveSpot(8);
     lowRate.wells[0]->value = 1e-9;
-    const std::pair<TestSystem, std::pair<double, double>> cases[] = {{FirstPressureSystem(lowRate), {1e-15, 5e-16}},
-                                                                      {Diffusion(20), {0, 0}}};
+    const std::pair<TestSystem, std::pair<double, double>> cases[] = {
+        {Raised(FirstPressureSystem(lowRate), 1e7), {1e-15, 5e-16}}, {Diffusion(20), {0, 0}}};
     for (const auto& [system, tolerances] : cases) {
         AMGSolver solver;
         std::vector<double> x(system.b.size());
@@ -244,6 +245,40 @@ TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
             EXPECT_LT(system.ResidualNorm(x), 1e-12 * Norm(system.b));
         }
     }
+}
+
+TEST(Multigrid, StopsQuietlyOnlyWhereItsResidualStopsFallingNearTheRoundingError)
+{
+    // Methods of unknown names leave the guess as it is: the solution, off by a few or by a thousand units in its last
+    // places.
+    const TestSystem system = Diffusion(20);
+    for (const auto& [lastPlaces, isNearRounding] : {std::pair{3.0, true}, {1e3, false}}) {
+        SCOPED_TRACE(Message() << lastPlaces << " units in the last place");
+        std::vector<double> x = system.Solution();
+        for (Index row = 0; row < x.size(); ++row)
+            x[row] *= 1 + (row % 2 ? 1 : -1) * lastPlaces * std::numeric_limits<double>::epsilon();
+        AMGSolver solver;
+        solver.SetCycle('V', 200);
+        solver.SetSolvers("QR", "none", 50, 4);
+        internal::CaptureStdout();
+        solver.Solve(system.values, system.rows, system.columns, system.b, x, 0, 1);
+        EXPECT_EQ(internal::GetCapturedStdout().empty(), isNearRounding);
+        EXPECT_EQ(solver.LastSolve().cycles < 200, isNearRounding);
+    }
+}
+
+TEST(Multigrid, ASlowSolveFarAboveTheRoundingErrorRunsItsCourse)
+{
+    // Gauss-Seidel alone, a pass a cycle, gains less than a tenth in twenty cycles on this system.
+    AMGSolver solver;
+    solver.SetCycle('V', 300);
+    solver.SetSolvers("none", "GS", 50, 0);
+    internal::CaptureStdout();
+    const TestSystem system = LogNormalFivePoint(60);
+    const std::vector<double> x = system.Solve(solver, 0);
+    EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("em 300 ciclos"));
+    EXPECT_EQ(solver.LastSolve().cycles, 300);
+    EXPECT_GT(system.ResidualNorm(x), 1e-6 * Norm(system.b));
 }
 
 TEST(Multigrid, ReportsRunningOutOfCycles)

@@ -113,6 +113,44 @@ inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
     return system;
 }
 
+/// A five-point stencil on n by n nodes whose y couplings are `ratio` of its x couplings, with a well term at the first
+/// node that makes the matrix regular.
+inline TestSystem Anisotropic(int n, double ratio = 1e-3)
+{
+    TestSystem system;
+    for (int row = 0; row < n * n; ++row) {
+        const int x = row % n, y = row / n;
+        const std::pair<int, double> couplings[] = {{row - n, y > 0 ? ratio : 0},
+                                                    {row - 1, x > 0 ? 1 : 0},
+                                                    {row + 1, x < n - 1 ? 1 : 0},
+                                                    {row + n, y < n - 1 ? ratio : 0}};
+        double diagonal = 0;
+        for (const auto& [column, value] : couplings)
+            diagonal += value;
+        system.Add(row, row, row == 0 ? 2 * diagonal : diagonal);
+        for (const auto& [column, value] : couplings)
+            if (value != 0)
+                system.Add(row, column, -value);
+    }
+    return system;
+}
+
+/// The same matrix with a source of 1 at the last node and nothing else, as a pressure whose level is set at the first.
+inline TestSystem WithSourceAtTheEnd(TestSystem system)
+{
+    std::ranges::fill(system.b, 0.0);
+    system.b.back() = 1;
+    return system;
+}
+
+/// The same matrix for a solution `level` higher.
+inline TestSystem Raised(TestSystem system, double level)
+{
+    for (Index entry = 0; entry < system.values.size(); ++entry)
+        system.b[system.rows[entry]] += system.values[entry] * level;
+    return system;
+}
+
 /// The system of the first pressure solve of a model.
 inline TestSystem FirstPressureSystem(TestModel model)
 {
