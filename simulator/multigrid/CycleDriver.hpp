@@ -21,9 +21,9 @@ public:
     CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance);
 
     /// Cycles until the norm of the finest residual is below the tolerance, or below what rounding leaves of it, or has
-    /// stopped falling close to that, and
-    /// leaves the finest level with the iterate of the smallest norm. Running out of cycles is reported on the standard
-    /// output stream. An unknown cycle runs nothing, and a method of an unknown name factorises nothing.
+    /// stopped falling close to that, and leaves the finest level with the iterate of the smallest norm. Running out of
+    /// cycles is reported on the standard output stream. An unknown cycle runs nothing, and a method of an unknown name
+    /// factorises nothing.
     SolveOutcome Run();
 
 private:
