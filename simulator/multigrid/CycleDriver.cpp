@@ -1,5 +1,6 @@
 #include "simulator/multigrid/CycleDriver.hpp"
 
+#include "simulator/multigrid/StoppingRule.hpp"
 #include "simulator/sparse/Norm.hpp"
 
 #include <algorithm>
@@ -12,39 +13,34 @@ namespace pelsor {
 
 namespace {
 
-/// The growth of the residual norm, over the smallest so far, that is taken for divergence.
-constexpr double divergenceRatio = 2;
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
 /// The coarse levels start from the corrections that they found in the cycle before, which speeds convergence; but in a
-/// deep hierarchy the corrections can feed each other without bound. When the norm diverges, they start once from zero;
-/// once more than this many such resets have come after the smallest norm, they start from zero at every cycle.
-constexpr int fruitlessResetLimit = 8;
+/// deep hierarchy the corrections can feed each other without bound. When the norm grows to twice the smallest so far,
+/// they start once from zero; once more than eight such resets have come after the smallest norm, they start from zero
+/// at every cycle.
+class CorrectionResets {
+public:
+    bool KeepsCorrections() const { return m_keepsCorrections; }
 
-/// The residual norm that rounding alone can leave at `x`, in slot order: a unit in the last place of each row's
-/// diagonal term. A direct factorisation leaves two thirds to all of it on the systems measured, and the cycles reach
-/// it as well. It needs an x of the solution's size: one pass over the rows, taken at most twice a solve.
-double RoundingError(const AMGLevel& level, std::span<const double> x)
-{
-    const SparseMatrix& matrix = level.matrix;
-    double sumOfSquares = 0;
-    for (Index row = 0; row < matrix.RowCount(); ++row) {
-        const double term = matrix.values[matrix.pattern.Find(row, row)] * x[level.sliced.Slot(row)];
-        sumOfSquares += term * term;
+    void Improved() { m_resetsSinceSmallest = 0; }
+
+    /// Whether the corrections are to start from zero once, after an iterate that was not the best.
+    bool ShouldReset(double norm, double smallestNorm)
+    {
+        if (!m_keepsCorrections || norm <= divergenceRatio * smallestNorm)
+            return false;
+        m_keepsCorrections = ++m_resetsSinceSmallest <= fruitlessResetLimit;
+        return true;
     }
-    return std::numeric_limits<double>::epsilon() * std::sqrt(sumOfSquares);
-}
 
-/// Within this many times the rounding error, the norm no longer falls steadily but wanders: a solve that has come so
-/// close, and whose norm has not fallen by a tenth for `stallCycles` cycles, has gone as far as double arithmetic lets
-/// it. Further away, only the tolerance or the cycle budget ends a solve, however slowly it converges.
-constexpr double roundingBand = 8;
-constexpr double progressRatio = 0.9;
-constexpr int stallCycles = 50;
+private:
+    static constexpr double divergenceRatio = 2;
+    static constexpr int fruitlessResetLimit = 8;
 
-/// How far below its first cycle's the norm of a solve falls before its iterate is taken to have the solution's size.
-/// The first cycle removes at once what a prescribed-pressure row puts into the residual of x = 0; from there a fall
-/// of a hundredfold left the rounding error within 2 % of that of the last iterate on every system measured.
-constexpr double closeRatio = 1e-2;
+    bool m_keepsCorrections = true;
+    int m_resetsSinceSmallest = 0;
+};
 
 bool IsDirectSolver(const std::string& coarseSolver)
 {
@@ -95,58 +91,31 @@ void CycleDriver::Factorise()
 SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
 {
     AMGLevel& finest = m_levels.front();
+    const auto roundingError = [&] { return epsilon * finest.sliced.DiagonalNorm(finest.x); };
+    StoppingRule rule(m_tolerance, ResidualNorm(), roundingError());
     std::vector<double> bestX = finest.x;
-    double norm = ResidualNorm();
-    double smallestNorm = norm;
-    // A later solve starts from the last solution, whose size tells what rounding leaves of the residual; one that
-    // starts from zero, or far from the solution, takes it again once it has come close.
-    double roundingError = RoundingError(finest, finest.x);
-    double tolerance = std::max(m_tolerance, roundingError);
-    double closeNorm = 0;
-    bool hasComeClose = false;
-    double progressNorm = norm;
-    int cyclesSinceProgress = 0;
-    const auto hasStalledAtRounding = [&] {
-        return cyclesSinceProgress >= stallCycles && smallestNorm <= roundingBand * roundingError;
-    };
-    int resetsSinceSmallest = 0;
-    bool startsFromCorrections = true;
+    double norm = rule.SmallestNorm();
+    CorrectionResets resets;
     int cycles = 0;
-    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm >= tolerance && !hasStalledAtRounding();
-         ++cycles) {
-        if (!startsFromCorrections)
+    for (; cycles < m_options.maxCycles && std::isfinite(norm) && !rule.ShouldStop(); ++cycles) {
+        if (!resets.KeepsCorrections())
             ForgetCorrections();
         (this->*cycle)();
         norm = ResidualNorm();
-        if (cycles == 0)
-            closeNorm = closeRatio * norm;
-        if (norm < progressRatio * progressNorm) {
-            progressNorm = norm;
-            cyclesSinceProgress = 0;
-        } else {
-            ++cyclesSinceProgress;
-        }
-        if (norm < smallestNorm) {
-            smallestNorm = norm;
+        if (rule.Take(norm, roundingError)) {
             std::ranges::copy(finest.x, bestX.begin());
-            resetsSinceSmallest = 0;
-            if (!hasComeClose && norm <= closeNorm) {
-                roundingError = RoundingError(finest, finest.x);
-                tolerance = std::max(m_tolerance, roundingError);
-                hasComeClose = true;
-            }
-        } else if (startsFromCorrections && norm > divergenceRatio * smallestNorm) {
+            resets.Improved();
+        } else if (resets.ShouldReset(norm, rule.SmallestNorm())) {
             ForgetCorrections();
-            startsFromCorrections = ++resetsSinceSmallest <= fruitlessResetLimit;
         }
     }
     // A residual that is not a number, from a zero pivot of the coarsest solve or a zero diagonal that a smoother
     // divides by, fails this test: that iterate is returned as it is, so that the run sees it and stops.
-    if (norm > smallestNorm) {
+    if (norm > rule.SmallestNorm()) {
         std::ranges::copy(bestX, finest.x.begin());
-        norm = smallestNorm;
+        norm = rule.SmallestNorm();
     }
-    if (norm > std::max(tolerance, roundingBand * roundingError))
+    if (!rule.IsGoodEnough())
         std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
                   << " ciclos.\n"
                   << std::endl;

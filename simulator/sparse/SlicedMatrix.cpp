@@ -1,6 +1,7 @@
 #include "simulator/sparse/SlicedMatrix.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace pelsor {
@@ -141,6 +142,17 @@ void SlicedMatrix::GaussSeidelPass(std::span<const double> b, std::span<double> 
 {
     Sweep(b.data(), x.data(), x.data(),
           [&](std::size_t slice, Index lane, double rest) { return rest * m_inverseDiagonals[slice][lane]; });
+}
+
+double SlicedMatrix::DiagonalNorm(std::span<const double> x) const
+{
+    double sumOfSquares = 0;
+    for (std::size_t slice = 0; slice < m_diagonals.size(); ++slice)
+        for (Index lane = 0; lane < height; ++lane) {
+            const double term = m_diagonals[slice][lane] * x[slice * height + lane];
+            sumOfSquares += term * term;
+        }
+    return std::sqrt(sumOfSquares);
 }
 
 } // namespace pelsor

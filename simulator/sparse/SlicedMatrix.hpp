@@ -27,6 +27,9 @@ public:
 
     void GaussSeidelPass(std::span<const double> b, std::span<double> x) const;
 
+    /// The Euclidean norm of diag(A) x.
+    double DiagonalNorm(std::span<const double> x) const;
+
 private:
     static constexpr Index height = 4;
 
