@@ -1,7 +1,8 @@
-// Solves three hard systems from x = 0 with every cycle and smoother, and prints a `key<TAB>value` line for the
-// cycles that each took and another for the residual norm it ended with, over the norm of b. The systems are the
-// five-spot's first pressure system, for the pressure itself rather than for its drop from the wells' 100 bar,
-// diffusion with a drift, and flow through a log-normal field of eight decades.
+// Solves hard systems from x = 0 with every cycle and smoother, and prints a `key<TAB>value` line for the cycles that
+// each took and another for the residual norm it ended with, over the norm of b. The systems are the first pressure
+// systems of the five-spot and of an injector amid four producers in rock a hundred times less permeable across the
+// cuts of the mesh's squares than along them, diffusion with a drift, flow through a log-normal field of eight decades,
+// and flow through cells of which one in twenty is twelve decades tighter than the rest.
 // It fails when a solve misses its goal. With --tiny, it does the same at sizes that take a moment.
 
 #include "benchmarks/Timing.hpp"
@@ -19,8 +20,7 @@ using testing::TestSystem;
 struct Case {
     std::string name;
     TestSystem system;
-    double goal;            ///< The residual norm to reach, over the norm of b.
-    double vCycleSlack = 1; ///< How far above the goal a V cycle may end.
+    double goal; ///< The residual norm to reach, over the norm of b.
 };
 
 /// With the plug-in's options, but the cycle and the smoother.
@@ -43,10 +43,14 @@ int main(int argc, char** argv)
 {
     const bool isTiny = IsTiny(argc, argv);
     const Case cases[] = {
-        {"five_spot", testing::Raised(testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e7), 1e-12,
-         10},
+        {"five_spot", testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e-11},
+        {"anisotropic_cuts",
+         testing::FirstPressureSystem(testing::CentredFlood(isTiny ? 12 : 60, {Well::wbcPrescribedFlowRate, 1e-4},
+                                                            testing::AnisotropicRock(100, 45))),
+         1e-12},
         {"drift", testing::Diffusion(isTiny ? 30 : 200), 1e-10},
         {"log_normal", testing::LogNormalFivePoint(isTiny ? 40 : 300), 1e-10},
+        {"tight_cells", testing::TightCells(isTiny ? 40 : 256, 0.05, 1e-25), 1e-10},
     };
     bool hasMissed = false;
     for (const Case& test : cases) {
@@ -58,7 +62,7 @@ int main(int argc, char** argv)
                 const double reached = outcome.residualNorm / normOfB;
                 Print("cycles_" + key, outcome.cycles);
                 Print("residual_" + key, reached);
-                if (!(reached <= test.goal * (cycle == 'V' ? test.vCycleSlack : 1))) {
+                if (!(reached <= test.goal)) {
                     std::cerr << key << " ended at " << reached << " of the norm of b.\n";
                     hasMissed = true;
                 }

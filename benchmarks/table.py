@@ -57,8 +57,10 @@ def multigrid_rows(program, tiny):
     figures = figures_of(program, *["--tiny"] * tiny)
     systems = {
         "five_spot": "five-spot",
+        "anisotropic_cuts": "100:1 along the cuts",
         "drift": "drift",
         "log_normal": "log-normal",
+        "tight_cells": "tight cells",
     }
     for key, system in systems.items():
         cycles = max(value for name, value in figures.items() if name.startswith(f"cycles_{key}_"))

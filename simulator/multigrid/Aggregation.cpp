@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace pelsor {
@@ -13,17 +12,16 @@ namespace {
 constexpr double firstStrengthDivisor = 2;
 constexpr double secondStrengthDivisor = 4;
 
-/// A row whose strongest connection is below this share of its diagonal is held by its diagonal, as the node of a well
-/// with a prescribed pressure is. Its error is not that of a neighbour that hardly feels it, and in one aggregate it
-/// would pin that neighbour's correction too.
-constexpr double heldShare = 1e-2;
-
-/// A connection below this share of the strongest of either of its rows separates them, as a barrier of rock does: an
-/// aggregate across it would tie the level of the region behind the barrier to that of its surroundings, and the cycles
-/// would stall. One within rounding of zero, as across the hypotenuse of a right-angled triangle, says nothing of the
-/// rock, and does not separate.
+/// Rows on either side of a barrier of rock share no aggregate: one across it would tie the level of the region behind
+/// the barrier to that of its surroundings, and the cycles would stall. A connection below this share of the strongest
+/// connection of a row is negligible to that row. No aggregate is founded through a connection negligible to both of
+/// its rows, and none grows into a row through a connection negligible to that row, unless rows joined by connections
+/// that are negligible to neither of them lead around it within the nearest `detourRows` rows: around the hypotenuse of
+/// a right-angled triangle, whose coupling is zero up to the rounding of the coordinates, or around a tight cell. A row
+/// whose every connection is weak, as in a cell of shale, has no region of its own: nothing is negligible to it, so it
+/// joins its neighbours, but no aggregate grows through it into a region that hardly feels it.
 constexpr double separatingShare = 1e-8;
-const double roundingShare = 64 * std::numeric_limits<double>::epsilon();
+constexpr std::size_t detourRows = 64;
 
 /// The graph of a matrix, made symmetric. Row i lists the columns of its off-diagonal entries, then the rows that reach
 /// it only through the transpose; the weight of a connection is the larger of |a_ij| and |a_ji|.
@@ -57,13 +55,11 @@ class Aggregator {
 public:
     explicit Aggregator(const SparseMatrix& matrix)
         : m_graph(BuildWeights(matrix)), m_map{std::vector<Index>(matrix.RowCount(), noIndex)},
-          m_strongest(matrix.RowCount()), m_isHeld(matrix.RowCount())
+          m_strongest(matrix.RowCount()), m_reached(matrix.RowCount())
     {
-        for (Index row = 0; row < matrix.RowCount(); ++row) {
+        for (Index row = 0; row < matrix.RowCount(); ++row)
             for (const Index connection : m_graph.Entries(row))
                 m_strongest[row] = std::max(m_strongest[row], Weight(connection));
-            m_isHeld[row] = m_strongest[row] < heldShare * std::abs(matrix.values[matrix.pattern.Find(row, row)]);
-        }
     }
 
     AggregateMap Run(int aggregateSize) &&
@@ -87,39 +83,55 @@ private:
         return std::ranges::any_of(m_graph.pattern[row], [&](Index other) { return m_map.ofRow[other] == aggregate; });
     }
 
-    /// Whether a connection is among the strong ones of the row at its far end.
-    bool IsFelt(Index connection) const
+    bool IsNegligibleTo(Index row, Index connection) const
     {
-        return m_strongest[Neighbour(connection)] / secondStrengthDivisor <= Weight(connection);
+        return Weight(connection) < separatingShare * m_strongest[row];
     }
 
-    /// Whether the rows at the ends of `row`'s connection may share an aggregate through it.
-    bool MayShare(Index row, Index connection) const
+    bool IsNegligibleToEither(Index row, Index connection) const
     {
-        const double strongest = std::max(m_strongest[row], m_strongest[Neighbour(connection)]);
-        return Weight(connection) >= separatingShare * strongest || Weight(connection) <= roundingShare * strongest;
+        return IsNegligibleTo(row, connection) || IsNegligibleTo(Neighbour(connection), connection);
     }
 
-    /// Whether a row may join an aggregate: one that its diagonal holds only when a member feels its connection.
-    bool MayJoin(Index row, Index aggregate) const
-    {
-        return !m_isHeld[row] || std::ranges::any_of(m_graph.Entries(row), [&](Index connection) {
-            return m_map.ofRow[Neighbour(connection)] == aggregate && IsFelt(connection);
-        });
-    }
-
-    /// Whether the free row at the far end of a member's connection may join the member's aggregate through it.
+    /// Whether the row at the far end of a member's connection may join the member's aggregate through it.
     bool MayGrow(Index member, Index connection) const
     {
-        return MayShare(member, connection) && MayJoin(Neighbour(connection), m_map.ofRow[member]);
+        return !IsNegligibleTo(Neighbour(connection), connection) || AreJoinedAround(member, Neighbour(connection));
+    }
+
+    /// Whether the rows at the ends of `row`'s connection stand on either side of a barrier.
+    bool Separates(Index row, Index connection) const
+    {
+        return IsNegligibleTo(row, connection) && !MayGrow(row, connection);
+    }
+
+    /// Whether connections that are negligible to neither of their rows lead from `row` to `other` within the nearest
+    /// `detourRows` rows.
+    bool AreJoinedAround(Index row, Index other) const
+    {
+        ++m_search;
+        m_reached[row] = m_search;
+        m_chainEnds.assign(1, row);
+        for (std::size_t next = 0; next < m_chainEnds.size() && m_chainEnds.size() < detourRows; ++next) {
+            const Index from = m_chainEnds[next];
+            for (const Index connection : m_graph.Entries(from)) {
+                const Index to = Neighbour(connection);
+                if (m_reached[to] == m_search || IsNegligibleToEither(from, connection))
+                    continue;
+                if (to == other)
+                    return true;
+                m_reached[to] = m_search;
+                m_chainEnds.push_back(to);
+            }
+        }
+        return false;
     }
 
     /// Pairs a row with its strongest free neighbour, and grows the pair as a chain from the member added last.
     void FoundAggregate(Index row, int aggregateSize)
     {
         const Index founding = StrongestFreeNeighbour(row);
-        if (founding == noIndex || !MayShare(row, founding) || (m_isHeld[row] && !IsFelt(founding)) ||
-            (m_isHeld[Neighbour(founding)] && m_strongest[row] / secondStrengthDivisor > Weight(founding)))
+        if (founding == noIndex || Separates(row, founding))
             return;
         const Index aggregate = m_map.ofRow[row] = m_map.count++;
         Index connection = founding;
@@ -195,14 +207,17 @@ private:
         for (const Index connection : m_graph.Entries(row))
             if (!IsFree(Neighbour(connection)) && (best == noIndex || Weight(connection) >= Weight(best)))
                 best = connection;
-        const bool mayJoin = best != noIndex && MayShare(row, best) && MayJoin(row, m_map.ofRow[Neighbour(best)]);
-        m_map.ofRow[row] = mayJoin ? m_map.ofRow[Neighbour(best)] : m_map.count++;
+        m_map.ofRow[row] = best == noIndex || Separates(row, best) ? m_map.count++ : m_map.ofRow[Neighbour(best)];
     }
 
     SparseMatrix m_graph;
     AggregateMap m_map;
     std::vector<double> m_strongest; ///< The weight of each row's strongest connection.
-    std::vector<bool> m_isHeld;
+
+    // The rows that the latest search for a way around a barrier has reached, marked with its number.
+    mutable std::vector<Index> m_reached;
+    mutable Index m_search = 0;
+    mutable std::vector<Index> m_chainEnds;
 };
 
 } // namespace

@@ -50,14 +50,13 @@ TEST(Aggregation, FollowsTheStrongConnections)
 
 TEST(Aggregation, KeepsApartWhatHardlyConnects)
 {
-    // A row that its diagonal holds, as a well's node, joins a neighbour only if the neighbour feels the connection.
-    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 0.01}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 1));
-    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 0));
-    EXPECT_THAT(AggregatesOf(3, {{0, 1, 0.01}, {1, 2, 1}, {0, 0, 1e6}}), ElementsAre(1, 0, 0));
-    // A connection of a billionth of the strongest separates its rows; one of zero doesn't.
-    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 1));
-    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1e-9}, {1, 2, 1}, {0, 0, 2e-9}}), ElementsAre(1, 0, 0));
-    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 3, 0}}, 2), ElementsAre(0, 0, 1, 1));
+    // A connection of a billionth of the strongest of each of its rows separates them, as a barrier of rock would.
+    EXPECT_THAT(AggregatesOf(5, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1e-9}, {3, 4, 1}}, 2), ElementsAre(0, 0, 0, 1, 1));
+    // Unless rows that are strongly connected lead around it, as around the hypotenuse of a right-angled triangle.
+    EXPECT_THAT(AggregatesOf(5, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1e-9}, {3, 4, 1}, {4, 1, 1}}, 2),
+                ElementsAre(0, 0, 1, 1, 1));
+    // A row whose every connection is weak has no region of its own, and joins its neighbours.
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 0));
 }
 
 TEST(Hierarchy, CountsLevelsByTheNominalRatio)

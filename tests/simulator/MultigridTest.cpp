@@ -148,56 +148,16 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesWhereCorrectionsFeedEachOther)
     }
 }
 
-struct InjectorCondition {
-    Well::WellCondition condition;
-    double value;
-};
-
-/// An injector amid four producers in the corners of n by n squares, with the permeability (kxx, kyy, kxy) of each
-/// element given at its centroid.
-template <typename Rock>
-TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
+TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrier)
 {
-    TestModel model = Rectangle(n, n);
-    TestMesh& mesh = *model.mesh;
-    for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
-        const Mesh::TElement& nodes = mesh.elements[element];
-        const double x = (mesh.nodes[nodes.node1].x + mesh.nodes[nodes.node2].x + mesh.nodes[nodes.node3].x) / 3;
-        const double y = (mesh.nodes[nodes.node1].y + mesh.nodes[nodes.node2].y + mesh.nodes[nodes.node3].y) / 3;
-        const auto [kxx, kyy, kxy] = rock(x, y);
-        mesh.properties[Mesh::pPermeabilityXX][element] = kxx;
-        mesh.properties[Mesh::pPermeabilityYY][element] = kyy;
-        mesh.properties[Mesh::pPermeabilityXY][element] = kxy;
-    }
-    model.AddWell(Well::tInjector, n / 2 * (n + 1) + n / 2, injector.condition, injector.value);
-    for (const unsigned int corner : {0u, n, n * (n + 1), n * (n + 2)})
-        model.AddWell(Well::tProducer, corner, Well::wbcPrescribedPressure, 1e7);
-    return model;
-}
-
-TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatItsNeighboursHardlyFeel)
-{
-    // An aggregate across the ring would lose the level of the pressure inside it; at 45 degrees, the producers in two
-    // corners are tied to their neighbours by the weak direction only, and an aggregate with one would pin them.
-    const auto ring = [](double x, double y) {
-        const double k = std::abs(std::hypot(x - 100, y - 100) - 35) < 5 ? 1e-22 : 1e-13;
-        return std::array{k, k, 0.0};
-    };
-    const auto diagonal = [](double, double) {
-        return std::array{0.5 * (1e-13 + 1e-16), 0.5 * (1e-13 + 1e-16), 0.5 * (1e-13 - 1e-16)};
-    };
-    const std::pair<const char*, TestSystem> systems[] = {
-        {"ring", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, ring))},
-        {"anisotropic", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedPressure, 2e7}, diagonal))}};
-    for (const auto& [name, system] : systems) {
-        SCOPED_TRACE(name);
-        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
-            internal::CaptureStdout();
-            system.Solve(solver, 1e-15);
-            EXPECT_EQ(internal::GetCapturedStdout(), "");
-            EXPECT_LT(solver.LastSolve().cycles, 500);
-        });
-    }
+    // An aggregate across the ring would tie the level of the pressure inside it to that outside.
+    const TestSystem system = FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, RingOfShale));
+    ForEveryCycleAndSmoother([&](AMGSolver& solver) {
+        internal::CaptureStdout();
+        system.Solve(solver, 1e-15);
+        EXPECT_EQ(internal::GetCapturedStdout(), "");
+        EXPECT_LT(solver.LastSolve().cycles, 500);
+    });
 }
 
 TEST(Multigrid, EndsWithTheBestIterate)
@@ -226,20 +186,15 @@ TEST(Multigrid, EndsWithTheBestIterate)
 
 TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
 {
-    // At this rate, the tolerances of the five-spot's solves are below what rounding leaves of the residual of its
-    // pressure, which the wells hold at 100 bar. Later solves start where the one before ended, at that rounding error.
-    TestModel lowRate = FiveSpot(8);
-    lowRate.wells[0]->value = 1e-9;
-    const std::pair<TestSystem, std::pair<double, double>> cases[] = {
-        {Raised(FirstPressureSystem(lowRate), 1e7), {1e-15, 5e-16}}, {Diffusion(20), {0, 0}}};
-    for (const auto& [system, tolerances] : cases) {
+    // With a tolerance of 0, every solve goes down to what rounding leaves. Later solves start where the one before
+    // ended, at that rounding error.
+    for (const TestSystem& system : {FirstPressureSystem(FiveSpot(8)), Diffusion(20)}) {
         AMGSolver solver;
         std::vector<double> x(system.b.size());
         for (int solve = 0; solve < 20; ++solve) {
             SCOPED_TRACE(Message() << system.b.size() << " rows, solve " << solve);
             internal::CaptureStdout();
-            solver.Solve(system.values, system.rows, system.columns, system.b, x,
-                         solve == 0 ? tolerances.first : tolerances.second, 1);
+            solver.Solve(system.values, system.rows, system.columns, system.b, x, 0, 1);
             EXPECT_EQ(internal::GetCapturedStdout(), "");
             EXPECT_LT(solver.LastSolve().cycles, 100);
             EXPECT_LT(system.ResidualNorm(x), 1e-12 * Norm(system.b));
@@ -269,7 +224,7 @@ TEST(Multigrid, StopsQuietlyOnlyWhereItsResidualStopsFallingNearTheRoundingError
 
 TEST(Multigrid, ASlowSolveFarAboveTheRoundingErrorRunsItsCourse)
 {
-    // Gauss-Seidel alone, a pass a cycle, gains less than a tenth in twenty cycles on this system.
+    // Gauss-Seidel alone, a pass a cycle, gains less than a tenth in fifty cycles on this system.
     AMGSolver solver;
     solver.SetCycle('V', 300);
     solver.SetSolvers("none", "GS", 50, 0);

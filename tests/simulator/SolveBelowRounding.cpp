@@ -1,7 +1,8 @@
 // Solves, from x = 0 and with a tolerance of 0, pressure-like systems whose solution is large against their right-hand
-// side, with every cycle and smoother. Into the given directory it writes each matrix as raw values, rows and columns
-// (doubles and 32-bit indices) with its b, and each solution; on the standard output, a line for each solve: its name,
-// its cycles, and whether the solver printed anything.
+// side, among them one behind a barrier and one on a mesh of flat triangles, with every cycle and smoother. Into the
+// given directory it writes each matrix as raw values, rows and columns (doubles and 32-bit indices) with its b, and
+// each solution; on the standard output, a line for each solve: its name, its cycles, and whether the solver printed
+// anything.
 
 #include "tests/simulator/TestSystem.hpp"
 
@@ -10,6 +11,15 @@
 #include <sstream>
 
 namespace {
+
+/// A five-spot whose squares are `aspect` times wider than high.
+pelsor::testing::TestModel StretchedFiveSpot(unsigned int n, double aspect)
+{
+    pelsor::testing::TestModel model = pelsor::testing::FiveSpot(n);
+    for (pelsor::Mesh::TNode& node : model.mesh->nodes)
+        node.y /= aspect;
+    return model;
+}
 
 template <class T>
 void WriteRaw(const std::string& path, const std::vector<T>& values)
@@ -32,6 +42,8 @@ int main(int argc, char** argv)
         {"anisotropic", WithSourceAtTheEnd(Anisotropic(100))},
         {"five_spot", FirstPressureSystem(FiveSpot(48))},
         {"drift", Diffusion(100)},
+        {"ring", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, RingOfShale))},
+        {"stretched", FirstPressureSystem(StretchedFiveSpot(32, 1e4))},
     };
     for (const auto& [name, system] : systems) {
         WriteRaw(directory + '/' + name + ".values", system.values);

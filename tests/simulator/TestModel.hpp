@@ -4,7 +4,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include <array>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 // A small front end: the model interfaces over plain data, and the standard models of the tests and the benchmark.
 
@@ -191,6 +194,50 @@ inline void BuildWall(TestModel& model, unsigned int n, unsigned int column)
         if (element / 2 % n == column)
             for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
                 model.mesh->properties[map][element] = 0;
+}
+
+struct InjectorCondition {
+    Well::WellCondition condition;
+    double value;
+};
+
+/// An injector amid four producers in the corners of n by n squares, with the permeability (kxx, kyy, kxy) of each
+/// element given at its centroid.
+template <typename Rock>
+TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
+{
+    TestModel model = Rectangle(n, n);
+    TestMesh& mesh = *model.mesh;
+    for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
+        const Mesh::TElement& nodes = mesh.elements[element];
+        const double x = (mesh.nodes[nodes.node1].x + mesh.nodes[nodes.node2].x + mesh.nodes[nodes.node3].x) / 3;
+        const double y = (mesh.nodes[nodes.node1].y + mesh.nodes[nodes.node2].y + mesh.nodes[nodes.node3].y) / 3;
+        const auto [kxx, kyy, kxy] = rock(x, y);
+        mesh.properties[Mesh::pPermeabilityXX][element] = kxx;
+        mesh.properties[Mesh::pPermeabilityYY][element] = kyy;
+        mesh.properties[Mesh::pPermeabilityXY][element] = kxy;
+    }
+    model.AddWell(Well::tInjector, n / 2 * (n + 1) + n / 2, injector.condition, injector.value);
+    for (const unsigned int corner : {0u, n, n * (n + 1), n * (n + 2)})
+        model.AddWell(Well::tProducer, corner, Well::wbcPrescribedPressure, 1e7);
+    return model;
+}
+
+/// A ring of rock of 10⁻²² m², 10 m thick, 35 m around the centre of a `CentredFlood`, in rock of 10⁻¹³ m².
+inline std::array<double, 3> RingOfShale(double x, double y)
+{
+    const double k = std::abs(std::hypot(x - 100, y - 100) - 35) < 5 ? 1e-22 : 1e-13;
+    return {k, k, 0};
+}
+
+/// Rock of 10⁻¹³ m² along the direction at `degrees` from the x axis, and `ratio` times less across it.
+inline auto AnisotropicRock(double ratio, double degrees)
+{
+    const double along = 1e-13, across = along / ratio, angle = degrees * std::numbers::pi / 180;
+    const double c = std::cos(angle), s = std::sin(angle);
+    return [=](double, double) {
+        return std::array{along * c * c + across * s * s, along * s * s + across * c * c, (along - across) * c * s};
+    };
 }
 
 } // namespace pelsor::testing

@@ -78,16 +78,10 @@ inline TestSystem Diffusion(int n, int blockSize = 1)
     return system;
 }
 
-/// Flow without outflow on n by n nodes, through faces whose conductances are harmonic means of log-normal node values
-/// (`deviation` in the natural logarithm), with a well term at the first node that makes the matrix regular.
-inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
+/// Flow without outflow on n by n nodes, through faces whose conductances are harmonic means of the node values, with a
+/// well term at the first node that makes the matrix regular.
+inline TestSystem FivePointFlow(int n, const std::vector<double>& nodeValues)
 {
-    std::mt19937 random(1);
-    std::normal_distribution<double> logarithm(0, deviation);
-    std::vector<double> nodeValues(std::size_t(n) * n);
-    for (double& value : nodeValues)
-        value = std::exp(logarithm(random));
-
     constexpr int offsets[][2] = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}};
     TestSystem system;
     for (int row = 0; row < n * n; ++row) {
@@ -111,6 +105,28 @@ inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
         }
     }
     return system;
+}
+
+/// `FivePointFlow` through log-normal node values, `deviation` in the natural logarithm.
+inline TestSystem LogNormalFivePoint(int n, double deviation = 3)
+{
+    std::mt19937 random(1);
+    std::normal_distribution<double> logarithm(0, deviation);
+    std::vector<double> nodeValues(std::size_t(n) * n);
+    for (double& value : nodeValues)
+        value = std::exp(logarithm(random));
+    return FivePointFlow(n, nodeValues);
+}
+
+/// `FivePointFlow` through cells of 10⁻¹³ m², of which a random `share` is of `tight` permeability.
+inline TestSystem TightCells(int n, double share, double tight)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    std::vector<double> nodeValues(std::size_t(n) * n);
+    for (double& value : nodeValues)
+        value = uniform(random) < share ? tight : 1e-13;
+    return FivePointFlow(n, nodeValues);
 }
 
 /// A five-point stencil on n by n nodes whose y couplings are `ratio` of its x couplings, with a well term at the first
@@ -140,14 +156,6 @@ inline TestSystem WithSourceAtTheEnd(TestSystem system)
 {
     std::ranges::fill(system.b, 0.0);
     system.b.back() = 1;
-    return system;
-}
-
-/// The same matrix for a solution `level` higher.
-inline TestSystem Raised(TestSystem system, double level)
-{
-    for (Index entry = 0; entry < system.values.size(); ++entry)
-        system.b[system.rows[entry]] += system.values[entry] * level;
     return system;
 }
 

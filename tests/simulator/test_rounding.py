@@ -27,7 +27,7 @@ def system(directory, name):
 
 def test_every_solve_below_rounding_ends_quietly_near_what_a_direct_solve_leaves(solves):
     directory, lines = solves
-    assert len(lines) == 24
+    assert len(lines) == 36
     for key, cycles, printed in lines:
         name = key.rsplit("_", 2)[0]
         matrix, b = system(directory, name)
