@@ -5,7 +5,12 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_INSTALL_RPATH $ORIGIN)
 
 install(EXPORT Tarvo NAMESPACE Tarvo:: FILE TarvoTargets.cmake DESTINATION lib/cmake/Tarvo)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/TarvoConfig.cmake DESTINATION lib/cmake/Tarvo)
+# The package config hands consumers the HDF5 found here.
+get_target_property(TARVO_HDF5_LIBRARY hdf5::hdf5 LOCATION)
+get_target_property(TARVO_HDF5_INCLUDE_DIRS hdf5::hdf5 INTERFACE_INCLUDE_DIRECTORIES)
+get_target_property(TARVO_HDF5_DEFINITIONS hdf5::hdf5 INTERFACE_COMPILE_DEFINITIONS)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/TarvoConfig.cmake.in TarvoConfig.cmake @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/TarvoConfig.cmake DESTINATION lib/cmake/Tarvo)
 
 # Headers are included by their path from the repository root.
 include_directories(${PROJECT_SOURCE_DIR})
