@@ -40,6 +40,12 @@ WellSet::WellSet(const MeshInput& mesh, const RockInput& rock, const FlowDomain&
     add(mesh.injectors, Well::tInjector);
     add(mesh.producers, Well::tProducer);
     ComputeWellIndices(mesh, rock, domain, m_wells);
+
+    Index regionCount = 0;
+    for (const WellRecord& well : m_wells)
+        regionCount = std::max<Index>(regionCount, well.region + 1);
+    m_levels.assign(regionCount, 0);
+    LevelAtOpenWells();
 }
 
 bool WellSet::HasPressureSupport(const WellRecord& well) const
@@ -54,29 +60,23 @@ double WellSet::Conductance(const WellRecord& well, std::span<const double> mobi
     return well.wellIndex * (well.IsInjector() ? m_injectionMobility : mobility[well.domainNode]);
 }
 
-std::vector<double> WellSet::PressureLevels(std::span<const double> previous) const
+void WellSet::LevelAtOpenWells()
 {
-    Index regionCount = previous.size();
-    for (const WellRecord& well : m_wells)
-        regionCount = std::max<Index>(regionCount, well.region + 1);
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    std::vector<double> lowest(regionCount, infinity), highest(regionCount, -infinity);
+    std::vector<double> lowest(m_levels.size(), infinity), highest(m_levels.size(), -infinity);
     for (const WellRecord& well : m_wells) {
         if (well.HoldsPressure()) {
             lowest[well.region] = std::min(lowest[well.region], well.pressure);
             highest[well.region] = std::max(highest[well.region], well.pressure);
         }
     }
-    std::vector<double> levels(regionCount, 0);
-    std::ranges::copy(previous, levels.begin());
-    for (Index region = 0; region < regionCount; ++region)
+    for (Index region = 0; region < m_levels.size(); ++region)
         if (lowest[region] <= highest[region])
-            levels[region] = lowest[region] + (highest[region] - lowest[region]) / 2;
-    return levels;
+            m_levels[region] = lowest[region] + (highest[region] - lowest[region]) / 2;
 }
 
 void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
-                           std::span<const double> levels, PressureSystem& system) const
+                           PressureSystem& system) const
 {
     const auto tieNodeTo = [&](const WellRecord& well, double drop) {
         const double conductance = Conductance(well, mobility);
@@ -90,25 +90,30 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
         if (!well.HasPrescribedPressure())
             system.AddToRightHandSide(well.domainNode, -OutflowSign(well) * well.flowRate);
         else if (well.isOpen)
-            tieNodeTo(well, well.pressure - levels[well.region]);
+            tieNodeTo(well, well.pressure - m_levels[well.region]);
         else if (!HasPressureSupport(well) && regionsAtRest.insert(well.region).second)
             tieNodeTo(well, pressureDrop[well.domainNode]);
     }
 }
 
-bool WellSet::Update(std::span<const double> mobility, std::span<const double> pressureDrop,
-                     std::span<const double> levels)
+bool WellSet::Update(const FlowDomain& domain, std::span<const double> mobility, std::span<double> pressureDrop)
 {
     bool anyClosed = false;
     for (WellRecord& well : m_wells) {
         const double ratePerDrawdown = OutflowSign(well) * Conductance(well, mobility);
-        const double level = levels[well.region];
+        const double level = m_levels[well.region];
         if (!well.HasPrescribedPressure()) {
             well.pressure = level + pressureDrop[well.domainNode] - well.flowRate / ratePerDrawdown;
         } else if (well.isOpen) {
             SetWellRate(well, ratePerDrawdown * (pressureDrop[well.domainNode] - (well.pressure - level)));
             anyClosed |= !well.isOpen;
         }
+    }
+    if (anyClosed) {
+        const std::vector<double> previous = m_levels;
+        LevelAtOpenWells();
+        for (Index node = 0; node < domain.NodeCount(); ++node)
+            pressureDrop[node] += previous[domain.Region(node)] - m_levels[domain.Region(node)];
     }
     return anyClosed;
 }

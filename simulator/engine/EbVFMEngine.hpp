@@ -68,8 +68,7 @@ private:
     /// solve can reach, like the rounding of a difference, grows with the size of the pressure; so the pressure is
     /// solved for, and differenced, from a level that the wells set.
     std::vector<double> m_pressureDrop;
-    std::vector<double> m_pressureLevels; ///< By the region's number.
-    std::vector<double> m_mobility;       ///< The total mobility at the last pressure solve.
+    std::vector<double> m_mobility; ///< The total mobility at the last pressure solve.
     FaceFluxes m_fluxes;
 
     EngineOwner* m_owner = nullptr;
