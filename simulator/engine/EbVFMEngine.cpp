@@ -137,7 +137,22 @@ void EbVFMEngine::UpdateFlow()
     while (UpdateVelocities());
 }
 
+/// A level far from the pressures of its region can put more rounding into the residual than the run allows its
+/// solves to leave; it then moves to the solution, from which the pressure is solved again.
 void EbVFMEngine::SolvePressure()
+{
+    AssembleAndSolve();
+    bool levelMoved = false;
+    {
+        const Timer::Scope timing(m_timers.assembly);
+        const double largestRounding = toleranceShare * m_wells.InjectionRateAt(m_mobility, m_pressureDrop);
+        levelMoved = m_wells.LevelAtSolution(m_domain, m_pressureSystem, largestRounding, m_pressureDrop);
+    }
+    if (levelMoved)
+        AssembleAndSolve();
+}
+
+void EbVFMEngine::AssembleAndSolve()
 {
     {
         const Timer::Scope timing(m_timers.assembly);
