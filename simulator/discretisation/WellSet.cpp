@@ -40,6 +40,13 @@ WellSet::WellSet(const MeshInput& mesh, const RockInput& rock, const FlowDomain&
     add(mesh.injectors, Well::tInjector);
     add(mesh.producers, Well::tProducer);
     ComputeWellIndices(mesh, rock, domain, m_wells);
+
+    Index regionCount = 0;
+    for (const WellRecord& well : m_wells)
+        regionCount = std::max<Index>(regionCount, well.region + 1);
+    m_levels.assign(regionCount, 0);
+    for (Index region = 0; region < regionCount; ++region)
+        LevelAtOpenWells(region);
 }
 
 bool WellSet::HasPressureSupport(const WellRecord& well) const
@@ -54,29 +61,28 @@ double WellSet::Conductance(const WellRecord& well, std::span<const double> mobi
     return well.wellIndex * (well.IsInjector() ? m_injectionMobility : mobility[well.domainNode]);
 }
 
-std::vector<double> WellSet::PressureLevels(std::span<const double> previous) const
+double WellSet::RateOfPressureWell(const WellRecord& well, std::span<const double> mobility,
+                                   std::span<const double> pressureDrop) const
 {
-    Index regionCount = previous.size();
-    for (const WellRecord& well : m_wells)
-        regionCount = std::max<Index>(regionCount, well.region + 1);
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    std::vector<double> lowest(regionCount, infinity), highest(regionCount, -infinity);
+    const double ratePerDrawdown = OutflowSign(well) * Conductance(well, mobility);
+    return ratePerDrawdown * (pressureDrop[well.domainNode] - (well.pressure - m_levels[well.region]));
+}
+
+void WellSet::LevelAtOpenWells(Index region)
+{
+    double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
     for (const WellRecord& well : m_wells) {
-        if (well.HoldsPressure()) {
-            lowest[well.region] = std::min(lowest[well.region], well.pressure);
-            highest[well.region] = std::max(highest[well.region], well.pressure);
+        if (well.region == region && well.HoldsPressure()) {
+            lowest = std::min(lowest, well.pressure);
+            highest = std::max(highest, well.pressure);
         }
     }
-    std::vector<double> levels(regionCount, 0);
-    std::ranges::copy(previous, levels.begin());
-    for (Index region = 0; region < regionCount; ++region)
-        if (lowest[region] <= highest[region])
-            levels[region] = lowest[region] + (highest[region] - lowest[region]) / 2;
-    return levels;
+    if (lowest <= highest)
+        m_levels[region] = lowest + (highest - lowest) / 2;
 }
 
 void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
-                           std::span<const double> levels, PressureSystem& system) const
+                           PressureSystem& system) const
 {
     const auto tieNodeTo = [&](const WellRecord& well, double drop) {
         const double conductance = Conductance(well, mobility);
@@ -90,27 +96,81 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
         if (!well.HasPrescribedPressure())
             system.AddToRightHandSide(well.domainNode, -OutflowSign(well) * well.flowRate);
         else if (well.isOpen)
-            tieNodeTo(well, well.pressure - levels[well.region]);
+            tieNodeTo(well, well.pressure - m_levels[well.region]);
         else if (!HasPressureSupport(well) && regionsAtRest.insert(well.region).second)
             tieNodeTo(well, pressureDrop[well.domainNode]);
     }
 }
 
-bool WellSet::Update(std::span<const double> mobility, std::span<const double> pressureDrop,
-                     std::span<const double> levels)
+double WellSet::InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
 {
-    bool anyClosed = false;
-    for (WellRecord& well : m_wells) {
-        const double ratePerDrawdown = OutflowSign(well) * Conductance(well, mobility);
-        const double level = levels[well.region];
-        if (!well.HasPrescribedPressure()) {
-            well.pressure = level + pressureDrop[well.domainNode] - well.flowRate / ratePerDrawdown;
-        } else if (well.isOpen) {
-            SetWellRate(well, ratePerDrawdown * (pressureDrop[well.domainNode] - (well.pressure - level)));
-            anyClosed |= !well.isOpen;
+    double sum = 0;
+    for (const WellRecord& well : Injectors())
+        sum += well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
+    return sum;
+}
+
+bool WellSet::LevelAtSolution(const FlowDomain& domain, const PressureSystem& system, double largestRounding,
+                              std::span<double> pressureDrop)
+{
+    // Rounding leaves a solve a residual of ε ‖diag(A) x‖, whose square is a sum over the regions. Moving the level of
+    // a region by s turns the part of its nodes into Σ (d x - d s)², which is least when s is the mean of x weighted by
+    // d², and then smaller by s² Σ d².
+    struct Sums {
+        double weight = 0, first = 0, second = 0;
+    };
+    std::vector<Sums> sums(m_levels.size());
+    for (Index node = 0; node < domain.NodeCount(); ++node) {
+        const double diagonal = system.GetEntry(node, node), weight = diagonal * diagonal, drop = pressureDrop[node];
+        Sums& region = sums[domain.Region(node)];
+        region.weight += weight;
+        region.first += weight * drop;
+        region.second += weight * drop * drop;
+    }
+
+    // Where the level rounds little more than the best would, the answers stay as they were.
+    constexpr double leastGain = 10;
+    std::vector<double> shifts(m_levels.size(), 0);
+    bool anyMoved = false;
+    for (Index region = 0; region < m_levels.size(); ++region) {
+        const double shift = sums[region].first / sums[region].weight, removed = shift * sums[region].first;
+        if (std::numeric_limits<double>::epsilon() * std::sqrt(removed) > largestRounding &&
+            (sums[region].second - removed) * leastGain * leastGain < sums[region].second) {
+            shifts[region] = shift;
+            anyMoved = true;
         }
     }
-    return anyClosed;
+    if (anyMoved) {
+        for (Index region = 0; region < m_levels.size(); ++region)
+            m_levels[region] += shifts[region];
+        for (Index node = 0; node < domain.NodeCount(); ++node)
+            pressureDrop[node] -= shifts[domain.Region(node)];
+    }
+    return anyMoved;
+}
+
+bool WellSet::Update(const FlowDomain& domain, std::span<const double> mobility, std::span<double> pressureDrop)
+{
+    std::set<Index> regionsWithClosure;
+    for (WellRecord& well : m_wells) {
+        if (!well.HasPrescribedPressure()) {
+            const double ratePerDrawdown = OutflowSign(well) * Conductance(well, mobility);
+            well.pressure = m_levels[well.region] + pressureDrop[well.domainNode] - well.flowRate / ratePerDrawdown;
+        } else if (well.isOpen) {
+            SetWellRate(well, RateOfPressureWell(well, mobility, pressureDrop));
+            if (!well.isOpen)
+                regionsWithClosure.insert(well.region);
+        }
+    }
+    if (regionsWithClosure.empty())
+        return false;
+
+    const std::vector<double> previous = m_levels;
+    for (const Index region : regionsWithClosure)
+        LevelAtOpenWells(region);
+    for (Index node = 0; node < domain.NodeCount(); ++node)
+        pressureDrop[node] += previous[domain.Region(node)] - m_levels[domain.Region(node)];
+    return true;
 }
 
 void WellSet::Accumulate(const Fluids& fluids, std::span<const double> saturation, double step)

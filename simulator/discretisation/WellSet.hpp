@@ -21,17 +21,29 @@ public:
     /// Whether an open well with a prescribed pressure is connected with this one, or is this one.
     bool HasPressureSupport(const WellRecord& well) const;
 
-    /// The pressure from which that of each region is solved for, by the region's number: the middle of the pressures
-    /// held by its open wells; in a region at rest, or one without wells, the level that it had before (0 at first).
-    std::vector<double> PressureLevels(std::span<const double> previous) const;
+    /// The pressure from which that of the region with this number is solved for: the middle of the pressures that
+    /// its open wells hold, or, once they have all closed, the level that it had; or where `LevelAtSolution` moved it.
+    double Level(Index region) const { return m_levels[region]; }
 
     /// `mobility` is the total mobility at the nodes, and `pressureDrop` the pressure less the level of its region, as
     /// the last solve left it. The system is for the pressure drop.
     void AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
-                      std::span<const double> levels, PressureSystem& system) const;
+                      PressureSystem& system) const;
 
-    /// Computes what isn't prescribed. A well whose computed rate isn't positive closes; returns whether any did.
-    bool Update(std::span<const double> mobility, std::span<const double> pressureDrop, std::span<const double> levels);
+    /// The sum of the injectors' rates that the drops give, as `Update` would set them.
+    double InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
+
+    /// Moves the level of a region to where the rounding of the residual of the last solve of `system`, which left
+    /// `pressureDrop` over `domain`, is least, if the level alone rounds above `largestRounding` and the move cuts the
+    /// rounding there at least tenfold; the drops there follow. Returns whether any level moved, and so whether the
+    /// system is to be assembled and solved again.
+    bool LevelAtSolution(const FlowDomain& domain, const PressureSystem& system, double largestRounding,
+                         std::span<double> pressureDrop);
+
+    /// Computes what isn't prescribed. A well whose computed rate isn't positive closes; the level of its region then
+    /// follows the wells that remain open, and the drops of its nodes over `domain` follow the level. Returns whether
+    /// any well closed.
+    bool Update(const FlowDomain& domain, std::span<const double> mobility, std::span<double> pressureDrop);
 
     /// Adds to the cumulative volumes what flows in `step` seconds.
     void Accumulate(const Fluids& fluids, std::span<const double> saturation, double step);
@@ -47,10 +59,14 @@ public:
 
 private:
     double Conductance(const WellRecord& well, std::span<const double> mobility) const;
+    double RateOfPressureWell(const WellRecord& well, std::span<const double> mobility,
+                              std::span<const double> pressureDrop) const;
+    void LevelAtOpenWells(Index region);
 
     std::vector<WellRecord> m_wells;
     std::size_t m_injectorCount = 0;
     double m_injectionMobility = 0;
+    std::vector<double> m_levels; ///< By the region's number.
 };
 
 } // namespace pelsor

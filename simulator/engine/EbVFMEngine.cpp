@@ -91,7 +91,6 @@ void EbVFMEngine::Initialise()
     m_counts = {.nodes = m_domain.MeshNodeCount(), .elements = m_domain.MeshElementCount()};
     m_clock.Reset();
 
-    m_pressureLevels = m_wells.PressureLevels({});
     m_pressureSystem.SetTolerance(firstTolerance);
     UpdateFlow();
     SetSolverTolerance();
@@ -138,20 +137,29 @@ void EbVFMEngine::UpdateFlow()
     while (UpdateVelocities());
 }
 
+/// A level far from the pressures of its region can put more rounding into the residual than the run allows its
+/// solves to leave; it then moves to the solution, from which the pressure is solved again.
 void EbVFMEngine::SolvePressure()
+{
+    AssembleAndSolve();
+    bool levelMoved = false;
+    {
+        const Timer::Scope timing(m_timers.assembly);
+        const double largestRounding = toleranceShare * m_wells.InjectionRateAt(m_mobility, m_pressureDrop);
+        levelMoved = m_wells.LevelAtSolution(m_domain, m_pressureSystem, largestRounding, m_pressureDrop);
+    }
+    if (levelMoved)
+        AssembleAndSolve();
+}
+
+void EbVFMEngine::AssembleAndSolve()
 {
     {
         const Timer::Scope timing(m_timers.assembly);
-        // A well that closed can move the level of its region; the drops follow it.
-        std::vector<double> levels = m_wells.PressureLevels(m_pressureLevels);
-        for (Index node = 0; node < m_domain.NodeCount(); ++node)
-            m_pressureDrop[node] += m_pressureLevels[m_domain.Region(node)] - levels[m_domain.Region(node)];
-        m_pressureLevels = std::move(levels);
-
         m_fluids.TotalMobilities(m_saturation, m_mobility);
         m_pressureSystem.Clear();
         AddElementTerms(m_domain, m_mobility, m_pressureSystem);
-        m_wells.AddWellTerms(m_mobility, m_pressureDrop, m_pressureLevels, m_pressureSystem);
+        m_wells.AddWellTerms(m_mobility, m_pressureDrop, m_pressureSystem);
     }
     const Timer::Scope timing(m_timers.linearSolve);
     m_pressureSystem.Solve(m_pressureDrop);
@@ -162,7 +170,7 @@ std::vector<double> EbVFMEngine::Pressure() const
 {
     std::vector<double> pressure = m_pressureDrop;
     for (Index node = 0; node < pressure.size(); ++node)
-        pressure[node] += m_pressureLevels[m_domain.Region(node)];
+        pressure[node] += m_wells.Level(m_domain.Region(node));
     return pressure;
 }
 
@@ -171,7 +179,7 @@ bool EbVFMEngine::UpdateVelocities()
 {
     const Timer::Scope timing(m_timers.velocity);
     const double velocityChange = UpdateFaceFluxes(m_domain, m_mobility, m_pressureDrop, m_fluxes);
-    const bool anyWellClosed = m_wells.Update(m_mobility, m_pressureDrop, m_pressureLevels);
+    const bool anyWellClosed = m_wells.Update(m_domain, m_mobility, m_pressureDrop);
     RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm);
     if (m_clock.HasStarted()) {
         m_clock.AdaptStep(velocityChange / m_wells.TotalInjectionRate() * m_domain.TotalPoreVolume());

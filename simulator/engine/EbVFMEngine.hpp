@@ -44,6 +44,7 @@ private:
     void SaturationStep();
     void UpdateFlow();
     void SolvePressure();
+    void AssembleAndSolve();
     std::vector<double> Pressure() const;
     bool UpdateVelocities();
     void SetSolverTolerance();
@@ -66,10 +67,9 @@ private:
     std::vector<double> m_saturation;
     /// The pressure less the level of its region. Only differences of pressure drive the flow, and the residual that a
     /// solve can reach, like the rounding of a difference, grows with the size of the pressure; so the pressure is
-    /// solved for, and differenced, from a level that the wells set.
+    /// solved for, and differenced, from a level that the wells keep near it.
     std::vector<double> m_pressureDrop;
-    std::vector<double> m_pressureLevels; ///< By the region's number.
-    std::vector<double> m_mobility;       ///< The total mobility at the last pressure solve.
+    std::vector<double> m_mobility; ///< The total mobility at the last pressure solve.
     FaceFluxes m_fluxes;
 
     EngineOwner* m_owner = nullptr;

@@ -145,6 +145,62 @@ TEST(Flood, TheLevelOfTheWellsChangesNeitherCompletionNorPressureDrops)
     }
 }
 
+/// An injector at 1000 bar in the middle of n by n squares behind rock of 1e-22 m² where `isWall` holds at the
+/// centroid, producers at 0 Pa in the corners of `producerCorners`, and a rate into the first corner if it isn't 0.
+template <typename Wall>
+TestModel FarApartWells(unsigned int n, Wall isWall, std::vector<unsigned int> producerCorners, double rate)
+{
+    TestModel model = Rectangle(n, n);
+    TestMesh& mesh = *model.mesh;
+    for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
+        const auto [i, j, k] = mesh.elements[element];
+        const double x = (mesh.nodes[i].x + mesh.nodes[j].x + mesh.nodes[k].x) / 3;
+        const double y = (mesh.nodes[i].y + mesh.nodes[j].y + mesh.nodes[k].y) / 3;
+        if (isWall(std::hypot(x - 100, y - 100)))
+            for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+                mesh.properties[map][element] = 1e-22;
+    }
+    model.AddWell(Well::tInjector, n / 2 * (n + 1) + n / 2, Well::wbcPrescribedPressure, 1e8);
+    if (rate != 0)
+        model.AddWell(Well::tInjector, 0, Well::wbcPrescribedFlowRate, rate);
+    for (const unsigned int corner : producerCorners)
+        model.AddWell(Well::tProducer, corner, Well::wbcPrescribedPressure, 0);
+    model.options->values = {0.05, 0.01, 0.01};
+    return model;
+}
+
+TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
+{
+    // Hardly anything flows through the walls. Solved from the level halfway between the pressures of the wells, the
+    // producers' rates would be differences of terms of some 600 m³/s, and a solve could not get below 1e-13 m³/s.
+    constexpr unsigned int n = 32, last = (n + 1) * (n + 1) - 1;
+    const auto aroundTheInjector = [](double radius) { return radius < 200.0 / n; };
+    const auto ring = [](double radius) { return std::abs(radius - 35) < 5; };
+    const std::pair<const char*, TestModel> cases[] = {
+        {"a rate of 1e-8 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-8)},
+        {"a rate of 1e-10 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-10)},
+        {"a ring, and producers in every corner", FarApartWells(n, ring, {0, n, last - n, last}, 0)}};
+    for (const auto& [name, model] : cases) {
+        SCOPED_TRACE(name);
+        Simulation(model).Complete();
+
+        // Each solve leaves a residual of at most 5e-7 of the injection rate in norm, whose sum over the rows, the
+        // imbalance of the rates, is at most the square root of their number times that.
+        TestMesh& mesh = *model.mesh;
+        const double bound = std::sqrt(mesh.nodes.size()) * 5e-7;
+        EXPECT_EQ(mesh.GetWellReportTimes().size(), 5);
+        for (std::size_t report = 0; report < mesh.GetWellReportTimes().size(); ++report) {
+            double injected = 0, produced = 0;
+            for (const auto& well : model.wells) {
+                const bool isInjector = well->type == Well::tInjector;
+                (isInjector ? injected : produced) +=
+                    mesh.wellSeries[well->node][isInjector ? "Vazão de Água"_cp1252 : totalRateName][report];
+            }
+            EXPECT_NEAR(produced, injected, bound * injected) << report;
+        }
+    }
+}
+
 /// Jittered nodes, uneven anisotropic rock, and a producer that closes once the water has eased the flow.
 TestModel IrregularModel()
 {
