@@ -110,12 +110,12 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
         }
     }
     // A residual that is not a number, from a zero pivot of the coarsest solve or a zero diagonal that a smoother
-    // divides by, fails this test: that iterate is returned as it is, so that the run sees it and stops.
+    // divides by, fails these tests: that iterate is returned as it is, so that the run sees it and stops.
     if (norm > rule.SmallestNorm()) {
         std::ranges::copy(bestX, finest.x.begin());
         norm = rule.SmallestNorm();
     }
-    if (!rule.IsGoodEnough())
+    if (norm >= rule.SmallestNorm() && !rule.IsGoodEnough())
         std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
                   << " ciclos.\n"
                   << std::endl;
