@@ -42,6 +42,8 @@ SolveOutcome SolveFromZero(const TestSystem& system, char cycle, const std::stri
 int main(int argc, char** argv)
 {
     const bool isTiny = IsTiny(argc, argv);
+    // The five-spot's goal lies above the rounding error of its solution, about 1.5e-12 of the norm of b at 400
+    // squares.
     const Case cases[] = {
         {"five_spot", testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e-11},
         {"anisotropic_cuts",

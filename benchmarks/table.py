@@ -57,7 +57,7 @@ def multigrid_rows(program, tiny):
     figures = figures_of(program, *["--tiny"] * tiny)
     systems = {
         "five_spot": "five-spot",
-        "anisotropic_cuts": "100:1 along the cuts",
+        "anisotropic_cuts": "60² at 100:1, 45°",
         "drift": "drift",
         "log_normal": "log-normal",
         "tight_cells": "tight cells",

@@ -102,7 +102,8 @@ private:
     /// Whether the rows at the ends of `row`'s connection stand on either side of a barrier.
     bool Separates(Index row, Index connection) const
     {
-        return IsNegligibleTo(row, connection) && !MayGrow(row, connection);
+        return IsNegligibleTo(row, connection) && IsNegligibleTo(Neighbour(connection), connection) &&
+               !AreJoinedAround(row, Neighbour(connection));
     }
 
     /// Whether connections that are negligible to neither of their rows lead from `row` to `other` within the nearest

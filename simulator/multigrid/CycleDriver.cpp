@@ -28,7 +28,7 @@ public:
     /// Whether the corrections are to start from zero once, after an iterate that was not the best.
     bool ShouldReset(double norm, double smallestNorm)
     {
-        if (!m_keepsCorrections || norm <= divergenceRatio * smallestNorm)
+        if (!m_keepsCorrections || !(norm > divergenceRatio * smallestNorm))
             return false;
         m_keepsCorrections = ++m_resetsSinceSmallest <= fruitlessResetLimit;
         return true;
@@ -110,12 +110,14 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
         }
     }
     // A residual that is not a number, from a zero pivot of the coarsest solve or a zero diagonal that a smoother
-    // divides by, fails these tests: that iterate is returned as it is, so that the run sees it and stops.
+    // divides by, is returned as it is, so that the run sees it and stops.
+    if (std::isnan(norm))
+        return {cycles, norm};
     if (norm > rule.SmallestNorm()) {
         std::ranges::copy(bestX, finest.x.begin());
         norm = rule.SmallestNorm();
     }
-    if (norm >= rule.SmallestNorm() && !rule.IsGoodEnough())
+    if (!rule.IsGoodEnough())
         std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
                   << " ciclos.\n"
                   << std::endl;

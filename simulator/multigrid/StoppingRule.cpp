@@ -46,7 +46,7 @@ bool StoppingRule::ShouldStop() const
 
 bool StoppingRule::IsGoodEnough() const
 {
-    return HasConverged() || IsNearRounding();
+    return m_smallestNorm <= std::max(m_tolerance, roundingBand * m_roundingError);
 }
 
 } // namespace pelsor

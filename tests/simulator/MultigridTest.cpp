@@ -106,6 +106,23 @@ TEST(Multigrid, DirectSolversPivotAndReportASingularMatrix)
     }
 }
 
+TEST(Multigrid, ReturnsAnIterateThatIsNotANumberAsItIsAndQuietly)
+{
+    // Gauss-Seidel divides by the diagonal of the first row, its first entry.
+    TestSystem system = Diffusion(30);
+    system.values.front() = 0;
+    for (const char cycle : {'V', 'F'}) {
+        AMGSolver solver;
+        solver.SetCycle(cycle, 50);
+        internal::CaptureStdout();
+        const std::vector<double> x = system.Solve(solver);
+        EXPECT_EQ(internal::GetCapturedStdout(), "");
+        EXPECT_GT(LevelSizes(solver).size(), 1);
+        EXPECT_TRUE(std::isnan(solver.LastSolve().residualNorm));
+        EXPECT_FALSE(std::ranges::all_of(x, [](double value) { return std::isfinite(value); }));
+    }
+}
+
 TEST(Multigrid, ConvergesInADeepHierarchy)
 {
     // Without the reset of the coarse corrections, the residual of this system grows without bound.
