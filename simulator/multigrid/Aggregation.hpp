@@ -11,7 +11,7 @@ struct AggregateMap {
 };
 
 /// Groups strongly connected rows. An aggregate grows to at most `aggregateSize` rows; the rows that are left over then
-/// join their strongest neighbour, or stay alone if they have none.
+/// join their strongest neighbour, or stay alone if they have none or it lies across a barrier.
 AggregateMap Aggregate(const SparseMatrix& matrix, int aggregateSize);
 
 } // namespace pelsor
