@@ -31,9 +31,6 @@ public:
 
     double SmallestNorm() const { return m_smallestNorm; }
 
-    /// Whether the best iterate has reached what the solve can reach.
-    bool HasConverged() const;
-
     /// Whether cycling on is pointless: the solve has converged, or it has stalled close to the rounding error.
     bool ShouldStop() const;
 
@@ -41,6 +38,8 @@ public:
     bool IsGoodEnough() const;
 
 private:
+    /// Whether the best iterate has reached what the solve can reach.
+    bool HasConverged() const;
     void CountProgress(double norm);
     bool IsNearRounding() const;
 

@@ -145,21 +145,17 @@ TEST(Flood, TheLevelOfTheWellsChangesNeitherCompletionNorPressureDrops)
     }
 }
 
-/// An injector at 1000 bar in the middle of n by n squares behind rock of 1e-22 m² where `isWall` holds at the
-/// centroid, producers at 0 Pa in the corners of `producerCorners`, and a rate into the first corner if it isn't 0.
+/// An injector at 1000 bar in the middle of n by n squares behind rock of 1e-22 m² where `isWall` holds for the
+/// distance of the centroid from the middle, producers at 0 Pa in the corners of `producerCorners`, and a rate into the
+/// first corner if it isn't 0.
 template <typename Wall>
 TestModel FarApartWells(unsigned int n, Wall isWall, std::vector<unsigned int> producerCorners, double rate)
 {
     TestModel model = Rectangle(n, n);
-    TestMesh& mesh = *model.mesh;
-    for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
-        const auto [i, j, k] = mesh.elements[element];
-        const double x = (mesh.nodes[i].x + mesh.nodes[j].x + mesh.nodes[k].x) / 3;
-        const double y = (mesh.nodes[i].y + mesh.nodes[j].y + mesh.nodes[k].y) / 3;
-        if (isWall(std::hypot(x - 100, y - 100)))
-            for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
-                mesh.properties[map][element] = 1e-22;
-    }
+    SetRock(model, [&](double x, double y) {
+        const double k = isWall(std::hypot(x - 100, y - 100)) ? 1e-22 : 1e-13;
+        return std::array{k, k, 0.0};
+    });
     model.AddWell(Well::tInjector, n / 2 * (n + 1) + n / 2, Well::wbcPrescribedPressure, 1e8);
     if (rate != 0)
         model.AddWell(Well::tInjector, 0, Well::wbcPrescribedFlowRate, rate);

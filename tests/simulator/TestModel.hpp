@@ -201,12 +201,10 @@ struct InjectorCondition {
     double value;
 };
 
-/// An injector amid four producers in the corners of n by n squares, with the permeability (kxx, kyy, kxy) of each
-/// element given at its centroid.
+/// Gives each element of a model the permeability (kxx, kyy, kxy) that `rock` gives at its centroid.
 template <typename Rock>
-TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
+void SetRock(TestModel& model, Rock rock)
 {
-    TestModel model = Rectangle(n, n);
     TestMesh& mesh = *model.mesh;
     for (std::size_t element = 0; element < mesh.elements.size(); ++element) {
         const Mesh::TElement& nodes = mesh.elements[element];
@@ -217,6 +215,14 @@ TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
         mesh.properties[Mesh::pPermeabilityYY][element] = kyy;
         mesh.properties[Mesh::pPermeabilityXY][element] = kxy;
     }
+}
+
+/// An injector amid four producers in the corners of n by n squares, with the rock of `SetRock`.
+template <typename Rock>
+TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
+{
+    TestModel model = Rectangle(n, n);
+    SetRock(model, rock);
     model.AddWell(Well::tInjector, n / 2 * (n + 1) + n / 2, injector.condition, injector.value);
     for (const unsigned int corner : {0u, n, n * (n + 1), n * (n + 2)})
         model.AddWell(Well::tProducer, corner, Well::wbcPrescribedPressure, 1e7);
