@@ -2,7 +2,8 @@
 // each took and another for the residual norm it ended with, over the norm of b. The systems are the first pressure
 // systems of the five-spot and of an injector amid four producers in rock a hundred times less permeable across the
 // cuts of the mesh's squares than along them, diffusion with a drift, flow through a log-normal field of eight decades,
-// and flow through cells of which one in twenty is twelve decades tighter than the rest.
+// flow through cells of which one in twenty is twelve decades tighter than the rest, and the five-spot whose producer
+// stands in rock three decades tighter.
 // It fails when a solve misses its goal. With --tiny, it does the same at sizes that take a moment.
 
 #include "benchmarks/Timing.hpp"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         {"drift", testing::Diffusion(isTiny ? 30 : 200), 1e-10},
         {"log_normal", testing::LogNormalFivePoint(isTiny ? 40 : 300), 1e-10},
         {"tight_cells", testing::TightCells(isTiny ? 40 : 256, 0.05, 1e-25), 1e-10},
+        {"tight_producer", testing::FirstPressureSystem(testing::TightProducer(isTiny ? 24 : 256)), 1e-10},
     };
     bool hasMissed = false;
     for (const Case& test : cases) {

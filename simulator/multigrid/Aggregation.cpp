@@ -23,6 +23,15 @@ constexpr double secondStrengthDivisor = 4;
 constexpr double separatingShare = 1e-8;
 constexpr std::size_t detourRows = 64;
 
+/// A row is held by its diagonal, as the node of a well with a prescribed pressure is, when its sum is more than this
+/// share of its diagonal; a row of the rock alone sums to zero. An aggregate with a held row has its correction pinned
+/// near zero. That suits neighbours that feel the row, but not those that hardly do, as where the rock around the well
+/// is some decades tighter than theirs: their error is not the well's, and the cycles would stall. So a held row whose
+/// every connection is below `hardlyFeltShare` of the strongest of the neighbour at its other end stays alone; the
+/// smoother solves it from its neighbours.
+constexpr double heldShare = 0.5;
+constexpr double hardlyFeltShare = 2e-3;
+
 /// The graph of a matrix, made symmetric. Row i lists the columns of its off-diagonal entries, then the rows that reach
 /// it only through the transpose; the weight of a connection is the larger of |a_ij| and |a_ji|.
 SparseMatrix BuildWeights(const SparseMatrix& matrix)
@@ -55,11 +64,13 @@ class Aggregator {
 public:
     explicit Aggregator(const SparseMatrix& matrix)
         : m_graph(BuildWeights(matrix)), m_map{std::vector<Index>(matrix.RowCount(), noIndex)},
-          m_strongest(matrix.RowCount()), m_reached(matrix.RowCount())
+          m_strongest(matrix.RowCount()), m_standsAlone(matrix.RowCount()), m_reached(matrix.RowCount())
     {
         for (Index row = 0; row < matrix.RowCount(); ++row)
             for (const Index connection : m_graph.Entries(row))
                 m_strongest[row] = std::max(m_strongest[row], Weight(connection));
+        for (Index row = 0; row < matrix.RowCount(); ++row)
+            m_standsAlone[row] = IsHeld(matrix, row) && IsHardlyFelt(row);
     }
 
     AggregateMap Run(int aggregateSize) &&
@@ -68,13 +79,32 @@ public:
             if (IsFree(row))
                 FoundAggregate(row, aggregateSize);
         for (Index row = 0; row < m_graph.RowCount(); ++row)
-            if (IsFree(row))
+            if (m_map.ofRow[row] == noIndex)
                 PlaceLeftOver(row);
         return std::move(m_map);
     }
 
 private:
-    bool IsFree(Index row) const { return m_map.ofRow[row] == noIndex; }
+    static bool IsHeld(const SparseMatrix& matrix, Index row)
+    {
+        double sum = 0, diagonal = 0;
+        for (const Index entry : matrix.Entries(row)) {
+            sum += matrix.values[entry];
+            if (matrix.Column(entry) == row)
+                diagonal = matrix.values[entry];
+        }
+        return std::abs(sum) > heldShare * std::abs(diagonal);
+    }
+
+    bool IsHardlyFelt(Index row) const
+    {
+        return std::ranges::none_of(m_graph.Entries(row), [&](Index connection) {
+            return Weight(connection) >= hardlyFeltShare * m_strongest[Neighbour(connection)];
+        });
+    }
+
+    /// Whether a row may still found an aggregate or be added to one.
+    bool IsFree(Index row) const { return m_map.ofRow[row] == noIndex && !m_standsAlone[row]; }
     Index Neighbour(Index connection) const { return m_graph.Column(connection); }
     double Weight(Index connection) const { return m_graph.values[connection]; }
 
@@ -99,22 +129,24 @@ private:
         return !IsNegligibleTo(Neighbour(connection), connection) || AreJoinedAround(member, Neighbour(connection));
     }
 
-    /// Whether the rows at the ends of `row`'s connection stand on either side of a barrier.
+    /// Whether the rows at the ends of `row`'s connection stand on either side of a barrier. Either end may find the
+    /// way around.
     bool Separates(Index row, Index connection) const
     {
-        return IsNegligibleTo(row, connection) && IsNegligibleTo(Neighbour(connection), connection) &&
-               !AreJoinedAround(row, Neighbour(connection));
+        const Index other = Neighbour(connection);
+        return IsNegligibleTo(row, connection) && IsNegligibleTo(other, connection) && !AreJoinedAround(row, other) &&
+               !AreJoinedAround(other, row);
     }
 
     /// Whether connections that are negligible to neither of their rows lead from `row` to `other` within the nearest
-    /// `detourRows` rows.
+    /// `detourRows` rows of `row`.
     bool AreJoinedAround(Index row, Index other) const
     {
         ++m_search;
         m_reached[row] = m_search;
-        m_chainEnds.assign(1, row);
-        for (std::size_t next = 0; next < m_chainEnds.size() && m_chainEnds.size() < detourRows; ++next) {
-            const Index from = m_chainEnds[next];
+        m_toVisit.assign(1, row);
+        for (std::size_t next = 0; next < m_toVisit.size() && m_toVisit.size() < detourRows; ++next) {
+            const Index from = m_toVisit[next];
             for (const Index connection : m_graph.Entries(from)) {
                 const Index to = Neighbour(connection);
                 if (m_reached[to] == m_search || IsNegligibleToEither(from, connection))
@@ -122,7 +154,7 @@ private:
                 if (to == other)
                     return true;
                 m_reached[to] = m_search;
-                m_chainEnds.push_back(to);
+                m_toVisit.push_back(to);
             }
         }
         return false;
@@ -201,24 +233,32 @@ private:
         return best;
     }
 
-    /// Joins the last of the strongest neighbours that have an aggregate, if it may; or stays alone.
+    /// Joins the last of the strongest neighbours that are in an aggregate and don't stand alone; or stays alone. No
+    /// barrier lies there: the first pass left the row free only when its strongest connection already led into an
+    /// aggregate, or the free row it offered was negligible to it and so not its strongest; and the strongest
+    /// connection of a row is neither negligible to it nor to a row that stands alone.
     void PlaceLeftOver(Index row)
     {
         Index best = noIndex;
-        for (const Index connection : m_graph.Entries(row))
-            if (!IsFree(Neighbour(connection)) && (best == noIndex || Weight(connection) >= Weight(best)))
-                best = connection;
-        m_map.ofRow[row] = best == noIndex || Separates(row, best) ? m_map.count++ : m_map.ofRow[Neighbour(best)];
+        if (!m_standsAlone[row])
+            for (const Index connection : m_graph.Entries(row))
+                if (const Index neighbour = Neighbour(connection);
+                    m_map.ofRow[neighbour] != noIndex && !m_standsAlone[neighbour] &&
+                    (best == noIndex || Weight(connection) >= Weight(best)))
+                    best = connection;
+        m_map.ofRow[row] = best == noIndex ? m_map.count++ : m_map.ofRow[Neighbour(best)];
     }
 
     SparseMatrix m_graph;
     AggregateMap m_map;
     std::vector<double> m_strongest; ///< The weight of each row's strongest connection.
+    std::vector<bool> m_standsAlone;
 
-    // The rows that the latest search for a way around a barrier has reached, marked with its number.
+    // The rows that the latest search for a way around a barrier has reached, marked with its number, and those of them
+    // whose connections it has still to follow.
     mutable std::vector<Index> m_reached;
     mutable Index m_search = 0;
-    mutable std::vector<Index> m_chainEnds;
+    mutable std::vector<Index> m_toVisit;
 };
 
 } // namespace

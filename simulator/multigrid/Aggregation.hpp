@@ -11,7 +11,8 @@ struct AggregateMap {
 };
 
 /// Groups strongly connected rows. An aggregate grows to at most `aggregateSize` rows; the rows that are left over then
-/// join their strongest neighbour, or stay alone if they have none or it lies across a barrier.
+/// join their strongest neighbour in an aggregate, or stay alone if they have none. A row held by its diagonal, whose
+/// neighbours hardly feel it, stays alone too.
 AggregateMap Aggregate(const SparseMatrix& matrix, int aggregateSize);
 
 } // namespace pelsor

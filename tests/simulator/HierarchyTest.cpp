@@ -56,7 +56,18 @@ TEST(Aggregation, KeepsApartWhatHardlyConnects)
     EXPECT_THAT(AggregatesOf(5, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1e-9}, {3, 4, 1}, {4, 1, 1}}, 2),
                 ElementsAre(0, 0, 1, 1, 1));
     // A row whose every connection is weak has no region of its own, and joins its neighbours.
-    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 0));
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 1, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 0));
+}
+
+TEST(Aggregation, LeavesAloneARowHeldByItsDiagonalThatItsNeighboursHardlyFeel)
+{
+    // As the node of a well with a prescribed pressure in rock some decades tighter than that of its neighbours.
+    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1e-3}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 1));
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1e-3}, {1, 2, 1}, {0, 0, 1e6}}), ElementsAre(1, 0, 0));
+    // A neighbour that feels it takes it in, and a row that isn't held joins however weak its connections.
+    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 3, 1e6}}), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(AggregatesOf(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1e-3}, {3, 2, 1e-3}, {3, 3, 1e-3}}),
+                ElementsAre(0, 0, 0, 0));
 }
 
 TEST(Hierarchy, CountsLevelsByTheNominalRatio)

@@ -165,16 +165,25 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesWhereCorrectionsFeedEachOther)
     }
 }
 
-TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrier)
+TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatItsNeighboursHardlyFeel)
 {
-    // An aggregate across the ring would tie the level of the pressure inside it to that outside.
-    const TestSystem system = FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, RingOfShale));
-    ForEveryCycleAndSmoother([&](AMGSolver& solver) {
-        internal::CaptureStdout();
-        system.Solve(solver, 1e-15);
-        EXPECT_EQ(internal::GetCapturedStdout(), "");
-        EXPECT_LT(solver.LastSolve().cycles, 500);
-    });
+    // An aggregate across the ring would tie the level of the pressure inside it to that outside. At 45 degrees, the
+    // producers in two corners are tied to their neighbours by the weak direction only, and an aggregate with one would
+    // pin them; so would one with a producer in rock a thousand times tighter than the rest.
+    const std::pair<const char*, TestSystem> systems[] = {
+        {"ring", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, RingOfShale))},
+        {"anisotropic",
+         FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedPressure, 2e7}, AnisotropicRock(1000, 45)))},
+        {"tight producer", FirstPressureSystem(TightProducer(32))}};
+    for (const auto& [name, system] : systems) {
+        SCOPED_TRACE(name);
+        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
+            internal::CaptureStdout();
+            system.Solve(solver, 1e-11 * Norm(system.b));
+            EXPECT_EQ(internal::GetCapturedStdout(), "");
+            EXPECT_LT(solver.LastSolve().cycles, 500);
+        });
+    }
 }
 
 TEST(Multigrid, EndsWithTheBestIterate)

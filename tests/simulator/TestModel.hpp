@@ -229,6 +229,21 @@ TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
     return model;
 }
 
+/// A `FiveSpot` of n by n squares at a rate of 10⁻¹⁰ m³/s whose producer, at 0 Pa, stands in the two elements of its
+/// square, a thousand times less permeable than the rest.
+inline TestModel TightProducer(unsigned int n)
+{
+    TestModel model = FiveSpot(n);
+    const double corner = 200 - 200.0 / n;
+    SetRock(model, [=](double x, double y) {
+        const double k = x > corner && y > corner ? 1e-16 : 1e-13;
+        return std::array{k, k, 0.0};
+    });
+    model.wells[0]->value = 1e-10;
+    model.wells[1]->value = 0;
+    return model;
+}
+
 /// A ring of rock of 10⁻²² m², 10 m thick, 35 m around the centre of a `CentredFlood`, in rock of 10⁻¹³ m².
 inline std::array<double, 3> RingOfShale(double x, double y)
 {
