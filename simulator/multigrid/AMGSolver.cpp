@@ -2,9 +2,9 @@
 
 #include "simulator/multigrid/LinearSystem.hpp"
 #include "simulator/multigrid/SolverFiles.hpp"
+#include "simulator/multigrid/StoppingRule.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -58,7 +58,7 @@ void AMGSolver::Solve(const std::vector<double>& values, const std::vector<Index
     auto newPattern = isRefresh ? std::nullopt : std::optional(system.CompressRows());
 
     m_lastSolve = {.cycles = 0, .residualNorm = system.Residual(newPattern ? *newPattern : m_hierarchy.Pattern())};
-    if (m_lastSolve.residualNorm < tolerance || std::isnan(m_lastSolve.residualNorm))
+    if (StoppingRule::IsMet(m_lastSolve.residualNorm, tolerance))
         return;
 
     SetupHierarchy(std::move(newPattern), values, shape);

@@ -25,8 +25,8 @@ public:
 
     void Improved() { m_resetsSinceSmallest = 0; }
 
-    /// Whether the corrections are to start from zero once, after an iterate that was not the best.
-    bool ShouldReset(double norm, double smallestNorm)
+    /// Whether the corrections start from zero once, after an iterate of this norm that was not the best.
+    bool RestartsAfter(double norm, double smallestNorm)
     {
         if (!m_keepsCorrections || !(norm > divergenceRatio * smallestNorm))
             return false;
@@ -94,34 +94,30 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
     const auto roundingError = [&] { return epsilon * finest.sliced.DiagonalNorm(finest.x); };
     StoppingRule rule(m_tolerance, ResidualNorm(), roundingError());
     std::vector<double> bestX = finest.x;
-    double norm = rule.SmallestNorm();
     CorrectionResets resets;
     int cycles = 0;
-    for (; cycles < m_options.maxCycles && std::isfinite(norm) && !rule.ShouldStop(); ++cycles) {
+    for (; cycles < m_options.maxCycles && !rule.ShouldStop(); ++cycles) {
         if (!resets.KeepsCorrections())
             ForgetCorrections();
         (this->*cycle)();
-        norm = ResidualNorm();
-        if (rule.Take(norm, roundingError)) {
+        const double norm = ResidualNorm();
+        if (rule.Record(norm, roundingError)) {
             std::ranges::copy(finest.x, bestX.begin());
             resets.Improved();
-        } else if (resets.ShouldReset(norm, rule.SmallestNorm())) {
+        } else if (resets.RestartsAfter(norm, rule.SmallestNorm())) {
             ForgetCorrections();
         }
     }
-    // A residual that is not a number, from a zero pivot of the coarsest solve or a zero diagonal that a smoother
-    // divides by, is returned as it is, so that the run sees it and stops.
-    if (std::isnan(norm))
-        return {cycles, norm};
-    if (norm > rule.SmallestNorm()) {
+    // The run is to see a breakdown, and stop.
+    if (rule.HasBrokenDown())
+        return {cycles, rule.LastNorm()};
+    if (rule.LastNorm() > rule.SmallestNorm())
         std::ranges::copy(bestX, finest.x.begin());
-        norm = rule.SmallestNorm();
-    }
     if (!rule.IsGoodEnough())
-        std::cout << "Multigrid nao convergiu como esperado: Residuo = " << norm << " em " << m_options.maxCycles
+        std::cout << "Multigrid nao convergiu como esperado: Residuo = " << rule.SmallestNorm() << " em " << cycles
                   << " ciclos.\n"
                   << std::endl;
-    return {cycles, norm};
+    return {cycles, rule.SmallestNorm()};
 }
 
 SolveOutcome CycleDriver::SolveSingleLevel()

@@ -16,7 +16,8 @@ constexpr int stallCycles = 50;
 } // namespace
 
 StoppingRule::StoppingRule(double tolerance, double norm, double roundingError)
-    : m_tolerance(tolerance), m_smallestNorm(norm), m_roundingError(roundingError), m_progressNorm(norm)
+    : m_tolerance(tolerance), m_smallestNorm(norm), m_lastNorm(norm), m_roundingError(roundingError),
+      m_progressNorm(norm)
 {}
 
 void StoppingRule::CountProgress(double norm)
@@ -31,7 +32,7 @@ void StoppingRule::CountProgress(double norm)
 
 bool StoppingRule::HasConverged() const
 {
-    return m_smallestNorm < std::max(m_tolerance, m_roundingError);
+    return IsMet(m_smallestNorm, std::max(m_tolerance, m_roundingError));
 }
 
 bool StoppingRule::IsNearRounding() const
@@ -41,7 +42,7 @@ bool StoppingRule::IsNearRounding() const
 
 bool StoppingRule::ShouldStop() const
 {
-    return HasConverged() || (IsNearRounding() && m_cyclesSinceProgress >= stallCycles);
+    return !std::isfinite(m_lastNorm) || HasConverged() || (IsNearRounding() && m_cyclesSinceProgress >= stallCycles);
 }
 
 bool StoppingRule::IsGoodEnough() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace pelsor {
 
 /// Decides when a solve has gone far enough, from the residual norm of each iterate and the norm that rounding alone
@@ -12,14 +14,19 @@ namespace pelsor {
 /// budget ends it, and that is reported.
 class StoppingRule {
 public:
+    /// Whether a solve that starts from a residual of this norm has nothing to do: the norm is below the tolerance, or
+    /// it is not a number, which no cycle would mend.
+    static bool IsMet(double norm, double tolerance) { return !(norm >= tolerance); }
+
     /// Starts from the norm and the rounding error of the initial guess.
     StoppingRule(double tolerance, double norm, double roundingError);
 
-    /// Takes the norm of a new iterate, and returns whether it is the best so far. `roundingError` is called for the
+    /// Records the norm of a new iterate, and returns whether it is the best so far. `roundingError` is called for the
     /// rounding error of an iterate that is.
     template <class RoundingError>
-    bool Take(double norm, RoundingError roundingError)
+    bool Record(double norm, RoundingError roundingError)
     {
+        m_lastNorm = norm;
         const bool isBest = norm < m_smallestNorm;
         if (isBest) {
             m_smallestNorm = norm;
@@ -30,8 +37,14 @@ public:
     }
 
     double SmallestNorm() const { return m_smallestNorm; }
+    double LastNorm() const { return m_lastNorm; }
 
-    /// Whether cycling on is pointless: the solve has converged, or it has stalled close to the rounding error.
+    /// Whether the last norm is not a number, as after a zero pivot of the coarsest solve or a zero diagonal that a
+    /// smoother divides by. Its iterate is then kept, so that the caller sees it.
+    bool HasBrokenDown() const { return std::isnan(m_lastNorm); }
+
+    /// Whether cycling on is pointless: the solve has converged, or it has stalled close to the rounding error, or the
+    /// last norm is not finite.
     bool ShouldStop() const;
 
     /// Whether the best iterate is as good as could be asked of it, so that ending there is no failure.
@@ -45,6 +58,7 @@ private:
 
     double m_tolerance;
     double m_smallestNorm;
+    double m_lastNorm;
     double m_roundingError; ///< At the iterate of the smallest norm.
     double m_progressNorm;  ///< The last norm that fell by a tenth below the one before it.
     int m_cyclesSinceProgress = 0;
