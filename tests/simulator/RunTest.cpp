@@ -183,5 +183,36 @@ TEST(Run, RefusesAMeshThatARunOnAnotherThreadFills)
     EXPECT_EQ(shared.mesh->fields, alone.mesh->fields);
 }
 
+TEST(Run, GivesRunsOnTwoThreadsTheResultsOfEachAlone)
+{
+    const auto model = [](unsigned int n) {
+        TestModel result = FiveSpot(n);
+        result.options->values = {0.3, 0.1, 0.1};
+        return result;
+    };
+    const TestModel alone[] = {model(4), model(6)}, together[] = {model(4), model(6)};
+    for (const TestModel& each : alone)
+        Simulation(each).Complete();
+
+    std::latch start(2);
+    bool succeeded[2] = {};
+    const auto run = [&](int i) {
+        EbVFMSimulator simulator;
+        together[i].HandTo(simulator);
+        std::string message;
+        start.arrive_and_wait();
+        succeeded[i] = simulator.CheckSetup(message) && simulator.Execute();
+    };
+    std::thread worker(run, 0);
+    run(1);
+    worker.join();
+
+    EXPECT_THAT(succeeded, Each(true));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(together[i].mesh->fields, alone[i].mesh->fields);
+        EXPECT_EQ(together[i].mesh->wellSeries, alone[i].mesh->wellSeries);
+    }
+}
+
 } // namespace
 } // namespace pelsor::testing
