@@ -15,6 +15,11 @@ namespace {
 
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
+/// An iteration has diverged once its norm is past both of these: where the squares of its residual would overflow,
+/// and this many times the norm that it started from.
+const double divergentNorm = std::sqrt(std::numeric_limits<double>::max());
+constexpr double divergentGrowth = 1e100;
+
 /// The coarse levels start from the corrections that they found in the cycle before, which speeds convergence; but in a
 /// deep hierarchy the corrections can feed each other without bound. When the norm grows to twice the smallest so far,
 /// they start once from zero; once more than eight such resets have come after the smallest norm, they start from zero
@@ -95,9 +100,11 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
     StoppingRule rule(m_tolerance, ResidualNorm(), roundingError());
     std::vector<double> bestX = finest.x;
     double norm = rule.SmallestNorm();
+    const double divergenceBound = std::max(divergentNorm, divergentGrowth * norm);
     CorrectionResets resets;
     int cycles = 0;
-    for (; cycles < m_options.maxCycles && std::isfinite(norm) && !rule.ShouldStop(); ++cycles) {
+    for (; cycles < m_options.maxCycles && std::isfinite(norm) && norm <= divergenceBound && !rule.ShouldStop();
+         ++cycles) {
         if (!resets.KeepsCorrections())
             ForgetCorrections();
         (this->*cycle)();
