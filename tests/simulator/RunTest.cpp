@@ -183,6 +183,33 @@ TEST(Run, RefusesAMeshThatARunOnAnotherThreadFills)
     EXPECT_EQ(shared.mesh->fields, alone.mesh->fields);
 }
 
+TEST(Run, HoldsItsMeshUntilItHasReportedTheEnd)
+{
+    const TestModel shared = FiveSpot(2);
+    Simulation first(shared), second(shared);
+    const auto record = first.simulator.GetStatusCallback();
+    bool secondSucceeded = true;
+    first.simulator.RegisterStatusCallback([&](std::string message, float percent) {
+        record(message, percent);
+        if (message == "Concluido.")
+            std::thread([&] { secondSucceeded = second.simulator.Execute(); }).join();
+    });
+    EXPECT_TRUE(first.simulator.Execute());
+    EXPECT_EQ(first.messages.back(), "Concluido.");
+    EXPECT_FALSE(secondSucceeded);
+    EXPECT_THAT(second.messages,
+                ElementsAre("Execução abortada: A malha já está sendo preenchida por outra execução"_cp1252));
+
+    // A callback that throws at the final report leaves the mesh free all the same.
+    first.simulator.RegisterStatusCallback([](std::string message, float) {
+        if (message == "Concluido.")
+            throw std::logic_error("stop");
+    });
+    EXPECT_THROW(first.simulator.Execute(), std::logic_error);
+    second.Complete();
+    EXPECT_THAT(shared.mesh->GetReportTimes(), SizeIs(1));
+}
+
 TEST(Run, GivesRunsOnTwoThreadsTheResultsOfEachAlone)
 {
     const auto model = [](unsigned int n) {
