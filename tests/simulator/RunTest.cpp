@@ -60,6 +60,8 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
 {
     const std::pair<void (*)(TestModel&), std::string> faults[] = {
         {[](TestModel& m) { m.wells[0]->value = 1e300; }, "A pressão não é finita"_cp1252},
+        {[](TestModel& m) { m.fluids->water = 1e306; }, "A pressão de um poço não é finita"_cp1252},
+        {[](TestModel& m) { m.fluids->oil = 1e-310; }, "A mobilidade não é finita"_cp1252},
         {[](TestModel& m) {
              m.curves->injected = m.curves->displaced = {1, 0};
          },
