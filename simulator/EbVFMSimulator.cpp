@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace pelsor {
 
@@ -47,18 +48,21 @@ bool EbVFMSimulator::Execute()
         return false;
     const RaisedFlag busy(m_isBusy);
 
-    Ending ending{false, "Execução abortada: Setup físico não consistente ou não foi checado!!!"_cp1252};
-    if (m_setupSucceeded) {
-        const boost::shared_ptr<Mesh> mesh = GetMesh();
-        const MeshClaim claim(mesh.get());
-        if (claim.Refused()) {
-            ending.message = "Execução abortada: A malha já está sendo preenchida por outra execução"_cp1252;
-        } else {
-            NotifyStatus("Inicializando...", 0);
-            ending = RunEngine(mesh);
-        }
-    }
-    NotifyStatus(ending.message, 100);
+    if (!m_setupSucceeded)
+        return Report({false, "Execução abortada: Setup físico não consistente ou não foi checado!!!"_cp1252});
+
+    // The claim lasts until the run has said how it ended, so that no other run clears the mesh before.
+    const boost::shared_ptr<Mesh> mesh = GetMesh();
+    const MeshClaim claim(mesh.get());
+    if (claim.Refused())
+        return Report({false, "Execução abortada: A malha já está sendo preenchida por outra execução"_cp1252});
+    NotifyStatus("Inicializando...", 0);
+    return Report(RunEngine(mesh));
+}
+
+bool EbVFMSimulator::Report(Ending ending)
+{
+    NotifyStatus(std::move(ending.message), 100);
     return ending.succeeded;
 }
 

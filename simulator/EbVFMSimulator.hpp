@@ -8,7 +8,8 @@ namespace pelsor {
 
 /// The simulator of this plug-in. A status callback may replace itself or any model object without affecting the run
 /// under way; if it calls `Execute` or `CheckSetup`, they return false and change nothing. An `Execute` whose mesh
-/// another run is filling, on this thread or another, changes nothing either: it reports why and returns false.
+/// another run is filling, on this thread or another, changes nothing either: it reports why and returns false. A run
+/// holds its mesh from before its first report until after its final one.
 class EbVFMSimulator final : public Simulator, private EngineOwner {
 public:
     bool Execute() override;
@@ -23,6 +24,8 @@ private:
     };
 
     Ending RunEngine(const boost::shared_ptr<Mesh>& mesh);
+    /// Makes the final report, and returns whether the run succeeded.
+    bool Report(Ending ending);
     ResultWriter& Results() override { return *m_results; }
     void ReportProgress(std::string message, float percent) override { NotifyStatus(std::move(message), percent); }
 

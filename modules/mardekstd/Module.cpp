@@ -1,3 +1,4 @@
+#include "mardek/bindings/Module.hpp"
 #include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/Interpreter.hpp"
 #include "mardek/bindings/PairWrapper.hpp"
@@ -6,7 +7,6 @@
 #include <boost/python/def.hpp>
 #include <boost/python/docstring_options.hpp>
 #include <boost/python/list.hpp>
-#include <boost/python/module.hpp>
 #include <boost/python/scope.hpp>
 
 namespace bp = boost::python;
@@ -31,7 +31,7 @@ bp::list TestReturnArray(const bp::object& array)
 
 } // namespace
 
-BOOST_PYTHON_MODULE(_mardekstd)
+MARDEK_PYTHON_MODULE(_mardekstd)
 {
     guard_number_conversions();
     bp::docstring_options docstrings;

@@ -1,3 +1,4 @@
+#include "mardek/bindings/Module.hpp"
 #include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/Interpreter.hpp"
 #include "modules/pelsor/Classes.hpp"
@@ -5,10 +6,9 @@
 
 #include <boost/python/def.hpp>
 #include <boost/python/docstring_options.hpp>
-#include <boost/python/module.hpp>
 #include <boost/python/scope.hpp>
 
-BOOST_PYTHON_MODULE(_pelsor)
+MARDEK_PYTHON_MODULE(_pelsor)
 {
     namespace bp = boost::python;
     using namespace pelsor::bindings;

@@ -1,12 +1,12 @@
+#include "mardek/bindings/Module.hpp"
 #include "mardek/bindings/Arguments.hpp"
 #include "modules/tarvocore/Classes.hpp"
 #include "modules/tarvocore/NumPy.hpp"
 
 #include <boost/python/docstring_options.hpp>
-#include <boost/python/module.hpp>
 #include <boost/python/scope.hpp>
 
-BOOST_PYTHON_MODULE(_tarvocore)
+MARDEK_PYTHON_MODULE(_tarvocore)
 {
     using namespace tarvo::bindings;
 

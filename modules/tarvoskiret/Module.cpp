@@ -1,3 +1,4 @@
+#include "mardek/bindings/Module.hpp"
 #include "core/grid_part/GridPart.hpp"
 #include "mardek/bindings/Arguments.hpp"
 #include "mardek/bindings/Interpreter.hpp"
@@ -5,7 +6,6 @@
 #include "modules/tarvoskiret/Classes.hpp"
 
 #include <boost/python/docstring_options.hpp>
-#include <boost/python/module.hpp>
 #include <boost/python/scope.hpp>
 
 namespace bp = boost::python;
@@ -17,7 +17,7 @@ using PartVector = mardek::bindings::VectorWrapper<boost::shared_ptr<tarvo::core
 
 } // namespace
 
-BOOST_PYTHON_MODULE(_tarvoskiret)
+MARDEK_PYTHON_MODULE(_tarvoskiret)
 {
     mardek::bindings::guard_number_conversions();
     // These register the classes of the vectors and grid parts that the reader returns.

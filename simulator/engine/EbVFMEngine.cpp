@@ -157,6 +157,7 @@ void EbVFMEngine::AssembleAndSolve()
     {
         const Timer::Scope timing(m_timers.assembly);
         m_fluids.TotalMobilities(m_saturation, m_mobility);
+        RequireFiniteMobility(m_mobility);
         m_pressureSystem.Clear();
         AddElementTerms(m_domain, m_mobility, m_pressureSystem);
         m_wells.AddWellTerms(m_mobility, m_pressureDrop, m_pressureSystem);

@@ -21,8 +21,21 @@ void RequireFinitePressure(std::span<const double> pressure, double residualNorm
         throw std::runtime_error("A pressão não é finita"_cp1252);
 }
 
+void RequireFiniteMobility(std::span<const double> mobility)
+{
+    if (!AreFinite(mobility))
+        throw std::runtime_error("A mobilidade não é finita"_cp1252);
+}
+
 void RequireSoundFlow(const WellSet& wells, double residualNorm)
 {
+    for (const WellRecord& well : wells.All()) {
+        if (!std::isfinite(well.pressure))
+            throw std::runtime_error("A pressão de um poço não é finita"_cp1252);
+        if (!std::isfinite(well.flowRate))
+            throw std::runtime_error("A vazão de um poço não é finita"_cp1252);
+    }
+
     if (!(wells.NetInjectionRate() > 0))
         throw std::runtime_error("Nenhum poço injetor está injetando"_cp1252);
 

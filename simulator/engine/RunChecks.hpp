@@ -8,6 +8,7 @@ namespace pelsor {
 
 void RequireFiniteSaturation(std::span<const double> saturation);
 void RequireFinitePressure(std::span<const double> pressure, double residualNorm);
+void RequireFiniteMobility(std::span<const double> mobility);
 
 /// Takes the wells as they are after a pressure solve, and the residual that it left.
 void RequireSoundFlow(const WellSet& wells, double residualNorm);

@@ -5,6 +5,7 @@
 #include "simulator/multigrid/StoppingRule.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -12,13 +13,15 @@ namespace pelsor {
 
 namespace {
 
-CoarseMapOptions coarseMapOptions;
+/// Simulators on other threads may set them while a solve reads them: a solve reads both at once, and once.
+std::atomic<CoarseMapOptions> coarseMapOptions;
+static_assert(std::atomic<CoarseMapOptions>::is_always_lock_free);
 
 } // namespace
 
 AMGSolver::AMGSolver()
 {
-    coarseMapOptions = {};
+    coarseMapOptions.store({});
 }
 
 void AMGSolver::SetCoarsening(int aggregateSize, bool rebuildEachSolve)
@@ -43,7 +46,7 @@ void AMGSolver::SetSolvers(std::string coarseSolver, std::string smoother, int c
 
 void AMGSolver::SetFileOptions(bool loadCoarseMaps, bool saveCoarseMaps, bool writeSolution)
 {
-    coarseMapOptions = {loadCoarseMaps, saveCoarseMaps};
+    coarseMapOptions.store({loadCoarseMaps, saveCoarseMaps});
     m_options.writeSolution = writeSolution;
 }
 
@@ -78,7 +81,8 @@ void AMGSolver::SetupHierarchy(std::optional<IndexLists> newPattern, const std::
                                HierarchyShape shape)
 {
     if (newPattern)
-        m_hierarchy = AMGHierarchy({std::move(*newPattern), values}, shape, m_options.aggregateSize, coarseMapOptions);
+        m_hierarchy =
+            AMGHierarchy({std::move(*newPattern), values}, shape, m_options.aggregateSize, coarseMapOptions.load());
     else
         m_hierarchy.Refresh(values);
 }

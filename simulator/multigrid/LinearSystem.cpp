@@ -1,10 +1,10 @@
 #include "simulator/multigrid/LinearSystem.hpp"
 
+#include "simulator/sparse/Norm.hpp"
 #include "simulator/sparse/SparseMatrix.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace pelsor {
@@ -51,12 +51,13 @@ bool LinearSystem::HasPattern(const IndexLists& pattern) const
 
 double LinearSystem::Residual(const IndexLists& pattern) const
 {
+    const auto residualAt = [&](Index row) { return RowProduct(pattern, m_values, row, m_x) - m_b[row]; };
     double sumOfSquares = 0;
     for (Index row = 0; row < pattern.Count(); ++row) {
-        const double residual = RowProduct(pattern, m_values, row, m_x) - m_b[row];
+        const double residual = residualAt(row);
         sumOfSquares += residual * residual;
     }
-    return std::sqrt(sumOfSquares);
+    return NormOfSquares(sumOfSquares, pattern.Count(), residualAt);
 }
 
 } // namespace pelsor

@@ -44,7 +44,7 @@ public:
     bool HasBrokenDown() const { return std::isnan(m_lastNorm); }
 
     /// Whether cycling on is pointless: the solve has converged, or it has stalled close to the rounding error, or the
-    /// last norm is not finite.
+    /// last norm is not finite or has grown without bound.
     bool ShouldStop() const;
 
     /// Whether the best iterate is as good as could be asked of it, so that ending there is no failure.
@@ -61,6 +61,7 @@ private:
     double m_lastNorm;
     double m_roundingError; ///< At the iterate of the smallest norm.
     double m_progressNorm;  ///< The last norm that fell by a tenth below the one before it.
+    double m_divergentNorm; ///< Past which the iteration has diverged.
     int m_cyclesSinceProgress = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "simulator/sparse/SlicedMatrix.hpp"
 
+#include "simulator/sparse/Norm.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -146,13 +148,14 @@ void SlicedMatrix::GaussSeidelPass(std::span<const double> b, std::span<double> 
 
 double SlicedMatrix::DiagonalNorm(std::span<const double> x) const
 {
+    const auto termAt = [&](std::size_t row) { return m_diagonals[row / height][row % height] * x[row]; };
     double sumOfSquares = 0;
     for (std::size_t slice = 0; slice < m_diagonals.size(); ++slice)
         for (Index lane = 0; lane < height; ++lane) {
             const double term = m_diagonals[slice][lane] * x[slice * height + lane];
             sumOfSquares += term * term;
         }
-    return std::sqrt(sumOfSquares);
+    return NormOfSquares(sumOfSquares, m_diagonals.size() * height, termAt);
 }
 
 } // namespace pelsor

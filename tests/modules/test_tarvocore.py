@@ -2,6 +2,8 @@
 
 import gc
 import inspect
+import subprocess
+import sys
 
 import numpy as np
 import pytest
@@ -148,3 +150,29 @@ def test_every_class_and_function_has_a_one_line_docstring():
     classes = [item for item in items if inspect.isclass(item)]
     methods = [item for c in classes for name, item in vars(c).items() if callable(item) and not name.startswith("_")]
     assert [item for item in items + methods if len((item.__doc__ or "").strip().splitlines()) != 1] == []
+
+
+@pytest.mark.parametrize(
+    "hide_numpy",
+    ["sys.modules['numpy'] = None", "sys.path[:] = [p for p in path if not os.path.isdir(os.path.join(p, 'numpy'))]"],
+)
+@pytest.mark.parametrize("module", ["_tarvocore", "_tarvoskiret", "_pelsor", "_mardekstd"])
+def test_a_module_without_numpy_says_that_it_misses_it_and_imports_once_it_is_there(module, hide_numpy):
+    script = f"""
+import os, sys
+path = list(sys.path)
+{hide_numpy}
+try:
+    import {module}
+    {module}.TestReturnArray([1])
+except ImportError as error:
+    print(type(error).__name__, error)
+sys.modules.pop("numpy", None)
+sys.path[:] = path
+import {module}, _tarvocore
+print(len(_tarvocore.create_array([1.0, 2.0])))
+"""
+    run = subprocess.run([sys.executable, "-c", script], check=True, capture_output=True, text=True)
+    missing, imported = run.stdout.splitlines()
+    assert missing.startswith("ModuleNotFoundError") and "numpy" in missing
+    assert imported == "2"

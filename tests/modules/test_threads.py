@@ -188,17 +188,17 @@ def same_results(mesh, expected):
     return len(times) == 10 and times == expected[0] and np.array_equal(fields, expected[1]) and wells == expected[2]
 
 
-def test_a_run_on_a_mesh_that_a_worker_thread_fills_is_refused(undisturbed):
-    first = ten_reports()
-    second, reports = twin(first, first.GetMesh())
+def run_while_the_first_waits(first, second, waits):
+    """Runs `first` in a worker thread, whose status callable waits at the first report for which `waits(message)`
+    holds, and meanwhile `second` in this one; returns whether each succeeded."""
     reported, answered = threading.Event(), threading.Event()
 
-    def wait_when_results_are_in(*_):
-        if first.GetMesh().GetReportTimes():
+    def wait(message, percent):
+        if waits(message) and not reported.is_set():
             reported.set()
             answered.wait(60)
 
-    first.RegisterStatusCallback(wait_when_results_are_in)
+    first.RegisterStatusCallback(wait)
     outcome = {}
     worker = threading.Thread(target=lambda: outcome.update(first=first.Execute()))
     worker.start()
@@ -206,6 +206,13 @@ def test_a_run_on_a_mesh_that_a_worker_thread_fills_is_refused(undisturbed):
     outcome["second"] = second.Execute()
     answered.set()
     worker.join()
+    return outcome
+
+
+def test_a_run_on_a_mesh_that_a_worker_thread_fills_is_refused(undisturbed):
+    first = ten_reports()
+    second, reports = twin(first, first.GetMesh())
+    outcome = run_while_the_first_waits(first, second, lambda _: first.GetMesh().GetReportTimes())
     assert outcome == {"first": True, "second": False}
     assert reports == [(BUSY_MESH, 100)]
     assert same_results(first.GetMesh(), undisturbed)
@@ -228,3 +235,19 @@ def test_a_run_fills_the_mesh_that_it_took_at_its_start(undisturbed):
     assert started == [False, True] and refusals == [(BUSY_MESH, 100)] and reports[-1] == ("Concluido.", 100)
     assert same_results(taken, undisturbed) and same_results(other, undisturbed)
     assert on_taken.Execute() and same_results(taken, undisturbed)
+
+
+def test_a_run_holds_its_mesh_until_it_has_reported_the_end(undisturbed):
+    first = ten_reports()
+    second, reports = twin(first, first.GetMesh())
+    outcome = run_while_the_first_waits(first, second, lambda message: message == "Concluido.")
+    assert outcome == {"first": True, "second": False}
+    assert reports == [(BUSY_MESH, 100)]
+    assert same_results(first.GetMesh(), undisturbed)
+
+    # A callable that raises at the final report leaves the mesh free all the same.
+    first.RegisterStatusCallback(lambda message, percent: message != "Concluido." or 1 / 0)
+    with pytest.raises(ZeroDivisionError):
+        first.Execute()
+    assert second.Execute() and reports[-1] == ("Concluido.", 100)
+    assert same_results(first.GetMesh(), undisturbed)

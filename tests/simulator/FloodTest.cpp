@@ -145,6 +145,30 @@ TEST(Flood, TheLevelOfTheWellsChangesNeitherCompletionNorPressureDrops)
     }
 }
 
+TEST(Flood, MovesTheWaterAlikeHoweverFarApartTheWellPressuresAre)
+{
+    // Counted in injected pore volumes, the flood doesn't depend on the pressure difference that drives it, and the
+    // pressures scale with it.
+    const auto drivenBy = [](double difference) {
+        TestModel model = FiveSpot(6);
+        model.wells[0]->condition = Well::wbcPrescribedPressure;
+        model.wells[0]->value = difference;
+        model.wells[1]->value = 0;
+        Simulation(model).Complete();
+        std::vector<double> pressures = model.mesh->fields[pressureName].at(0);
+        for (double& pressure : pressures)
+            pressure /= difference;
+        return std::pair(model.mesh->fields[saturationName].at(0), pressures);
+    };
+    const auto [saturations, pressures] = drivenBy(1e7);
+    for (const double difference : {1e200, 1e300}) {
+        SCOPED_TRACE(Message() << difference << " Pa");
+        const auto [farSaturations, farPressures] = drivenBy(difference);
+        EXPECT_THAT(farSaturations, Pointwise(DoubleNear(1e-6), saturations));
+        EXPECT_THAT(farPressures, Pointwise(DoubleNear(1e-6), pressures));
+    }
+}
+
 /// An injector at 1000 bar in the middle of n by n squares behind rock of 1e-22 m² where `isWall` holds for the
 /// distance of the centroid from the middle, producers at 0 Pa in the corners of `producerCorners`, and a rate into the
 /// first corner if it isn't 0.

@@ -210,6 +210,47 @@ TEST(Multigrid, EndsWithTheBestIterate)
     }
 }
 
+TEST(Multigrid, NormNeitherOverflowsNorUnderflows)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    const std::pair<std::vector<double>, double> cases[] = {
+        {{3, -4}, 5},
+        {{3e160, -4e160}, std::hypot(3e160, 4e160)},
+        {{3e-160, 4e-160}, std::hypot(3e-160, 4e-160)},
+        {{1e-320, 0, -1e-320}, std::hypot(1e-320, 1e-320)},
+        {{largest / 2, largest / 4}, std::hypot(largest / 2, largest / 4)},
+        {{1e300, 1, 0}, 1e300},
+        {{0, 0}, 0},
+        {{}, 0},
+    };
+    for (const auto& [values, norm] : cases)
+        EXPECT_DOUBLE_EQ(Norm(values), norm) << values.front();
+    EXPECT_EQ(Norm(std::vector{1.0, largest, largest}), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(Norm(std::vector{1e200, std::nan(""), 1e200})));
+}
+
+TEST(Multigrid, SolvesAtAnyScaleAsAtTheOrdinaryOne)
+{
+    const TestSystem ordinary = FirstPressureSystem(FiveSpot(16));
+    AMGSolver solver;
+    const std::vector<double> x = ordinary.Solve(solver);
+    const SolveOutcome outcome = solver.LastSolve();
+    ASSERT_GT(outcome.cycles, 0);
+
+    // Powers of two scale every operation exactly, so the scaled solve takes the same steps.
+    for (const double scale : {0x1p540, 0x1p-540}) {
+        TestSystem scaled = ordinary;
+        for (double& value : scaled.b)
+            value *= scale;
+        AMGSolver scaledSolver;
+        const std::vector<double> scaledX = scaled.Solve(scaledSolver, 1e-10 * scale);
+        EXPECT_EQ(scaledSolver.LastSolve().cycles, outcome.cycles) << scale;
+        EXPECT_NEAR(scaledSolver.LastSolve().residualNorm / scale, outcome.residualNorm, 1e-14 * outcome.residualNorm);
+        for (Index row = 0; row < x.size(); ++row)
+            ASSERT_EQ(scaledX[row] / scale, x[row]) << scale << ", row " << row;
+    }
+}
+
 TEST(Multigrid, EverySolveStopsQuietlyAtTheRoundingError)
 {
     // With a tolerance of 0, every solve goes down to what rounding leaves. Later solves start where the one before

@@ -60,6 +60,8 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
 {
     const std::pair<void (*)(TestModel&), std::string> faults[] = {
         {[](TestModel& m) { m.wells[0]->value = 1e300; }, "A pressão não é finita"_cp1252},
+        {[](TestModel& m) { m.fluids->water = 1e306; }, "A pressão de um poço não é finita"_cp1252},
+        {[](TestModel& m) { m.fluids->oil = 1e-310; }, "A mobilidade não é finita"_cp1252},
         {[](TestModel& m) {
              m.curves->injected = m.curves->displaced = {1, 0};
          },
@@ -181,6 +183,64 @@ TEST(Run, RefusesAMeshThatARunOnAnotherThreadFills)
 
     second.Complete();
     EXPECT_EQ(shared.mesh->fields, alone.mesh->fields);
+}
+
+TEST(Run, HoldsItsMeshUntilItHasReportedTheEnd)
+{
+    const TestModel shared = FiveSpot(2);
+    Simulation first(shared), second(shared);
+    const auto record = first.simulator.GetStatusCallback();
+    bool secondSucceeded = true;
+    first.simulator.RegisterStatusCallback([&](std::string message, float percent) {
+        record(message, percent);
+        if (message == "Concluido.")
+            std::thread([&] { secondSucceeded = second.simulator.Execute(); }).join();
+    });
+    EXPECT_TRUE(first.simulator.Execute());
+    EXPECT_EQ(first.messages.back(), "Concluido.");
+    EXPECT_FALSE(secondSucceeded);
+    EXPECT_THAT(second.messages,
+                ElementsAre("Execução abortada: A malha já está sendo preenchida por outra execução"_cp1252));
+
+    // A callback that throws at the final report leaves the mesh free all the same.
+    first.simulator.RegisterStatusCallback([](std::string message, float) {
+        if (message == "Concluido.")
+            throw std::logic_error("stop");
+    });
+    EXPECT_THROW(first.simulator.Execute(), std::logic_error);
+    second.Complete();
+    EXPECT_THAT(shared.mesh->GetReportTimes(), SizeIs(1));
+}
+
+TEST(Run, GivesRunsOnTwoThreadsTheResultsOfEachAlone)
+{
+    const auto model = [](unsigned int n) {
+        TestModel result = FiveSpot(n);
+        result.options->values = {0.3, 0.1, 0.1};
+        return result;
+    };
+    const TestModel alone[] = {model(4), model(6)}, together[] = {model(4), model(6)};
+    for (const TestModel& each : alone)
+        Simulation(each).Complete();
+
+    std::latch start(2);
+    bool succeeded[2] = {};
+    const auto run = [&](int i) {
+        EbVFMSimulator simulator;
+        together[i].HandTo(simulator);
+        std::string message;
+        start.arrive_and_wait();
+        succeeded[i] = simulator.CheckSetup(message) && simulator.Execute();
+    };
+    std::thread worker(run, 0);
+    run(1);
+    worker.join();
+
+    EXPECT_THAT(succeeded, Each(true));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(together[i].mesh->fields, alone[i].mesh->fields);
+        EXPECT_EQ(together[i].mesh->wellSeries, alone[i].mesh->wellSeries);
+    }
 }
 
 } // namespace

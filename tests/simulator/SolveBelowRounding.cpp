@@ -1,5 +1,6 @@
 // Solves, from x = 0 and with a tolerance of 0, pressure-like systems whose solution is large against their right-hand
-// side, among them one behind a barrier and one on a mesh of flat triangles, with every cycle and smoother. Into the
+// side, among them one behind a barrier, one on a mesh of flat triangles, and one scaled far up and far down, with
+// every cycle and smoother. Into the
 // given directory it writes each matrix as raw values, rows and columns (doubles and 32-bit indices) with its b, and
 // each solution; on the standard output, a line for each solve: its name, its cycles, and whether the solver printed
 // anything.
@@ -19,6 +20,14 @@ pelsor::testing::TestModel StretchedFiveSpot(unsigned int n, double aspect)
     for (pelsor::Mesh::TNode& node : model.mesh->nodes)
         node.y /= aspect;
     return model;
+}
+
+/// The system whose right-hand side, and so whose solution, is `scale` times that of `system`.
+pelsor::testing::TestSystem Scaled(pelsor::testing::TestSystem system, double scale)
+{
+    for (double& value : system.b)
+        value *= scale;
+    return system;
 }
 
 template <class T>
@@ -44,6 +53,8 @@ int main(int argc, char** argv)
         {"drift", Diffusion(100)},
         {"ring", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, RingOfShale))},
         {"stretched", FirstPressureSystem(StretchedFiveSpot(32, 1e4))},
+        {"five_spot_at_1e160", Scaled(FirstPressureSystem(FiveSpot(48)), 1e160)},
+        {"five_spot_at_1e-160", Scaled(FirstPressureSystem(FiveSpot(48)), 1e-160)},
     };
     for (const auto& [name, system] : systems) {
         WriteRaw(directory + '/' + name + ".values", system.values);

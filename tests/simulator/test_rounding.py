@@ -25,13 +25,19 @@ def system(directory, name):
     return matrix, b
 
 
+def norm(values):
+    """The Euclidean norm, scaled so that no square overflows or underflows."""
+    largest = np.abs(values).max()
+    return largest * np.linalg.norm(values / largest) if largest > 0 else 0.0
+
+
 def test_every_solve_below_rounding_ends_quietly_near_what_a_direct_solve_leaves(solves):
     directory, lines = solves
-    assert len(lines) == 36
+    assert len(lines) == 48
     for key, cycles, printed in lines:
         name = key.rsplit("_", 2)[0]
         matrix, b = system(directory, name)
-        direct = np.linalg.norm(matrix @ scipy.sparse.linalg.splu(matrix).solve(b) - b)
-        reached = np.linalg.norm(matrix @ np.fromfile(directory / f"{key}.x") - b)
+        direct = norm(matrix @ scipy.sparse.linalg.splu(matrix).solve(b) - b)
+        reached = norm(matrix @ np.fromfile(directory / f"{key}.x") - b)
         assert reached <= 3 * direct, key
         assert int(cycles) < 4000 and printed == "0", key
