@@ -61,6 +61,7 @@ def multigrid_rows(program, tiny):
         "drift": "drift",
         "log_normal": "log-normal",
         "tight_cells": "tight cells",
+        "tight_producer": "producer in tight rock",
     }
     for key, system in systems.items():
         cycles = max(value for name, value in figures.items() if name.startswith(f"cycles_{key}_"))
