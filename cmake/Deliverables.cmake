@@ -9,6 +9,12 @@ install(EXPORT Tarvo NAMESPACE Tarvo:: FILE TarvoTargets.cmake DESTINATION lib/c
 get_target_property(TARVO_HDF5_LIBRARY hdf5::hdf5 LOCATION)
 get_target_property(TARVO_HDF5_INCLUDE_DIRS hdf5::hdf5 INTERFACE_INCLUDE_DIRECTORIES)
 get_target_property(TARVO_HDF5_DEFINITIONS hdf5::hdf5 INTERFACE_COMPILE_DEFINITIONS)
+# A target may leave these unset, which reads as <variable>-NOTFOUND and would reach consumers as a definition.
+foreach(variable TARVO_HDF5_INCLUDE_DIRS TARVO_HDF5_DEFINITIONS)
+    if(NOT ${variable})
+        set(${variable} "")
+    endif()
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/TarvoConfig.cmake.in TarvoConfig.cmake @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/TarvoConfig.cmake DESTINATION lib/cmake/Tarvo)
 
