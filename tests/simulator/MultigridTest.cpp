@@ -172,8 +172,10 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatIt
     // pin them; so would one with a producer in rock a thousand times tighter than the rest.
     const std::pair<const char*, TestSystem> systems[] = {
         {"ring", FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, RingOfShale))},
-        {"anisotropic",
+        {"anisotropic, injector at a pressure",
          FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedPressure, 2e7}, AnisotropicRock(1000, 45)))},
+        {"anisotropic, injector at a rate",
+         FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, AnisotropicRock(1000, 45)))},
         {"tight producer", FirstPressureSystem(TightProducer(32))}};
     for (const auto& [name, system] : systems) {
         SCOPED_TRACE(name);
