@@ -16,10 +16,11 @@ constexpr double secondStrengthDivisor = 4;
 /// the barrier to that of its surroundings, and the cycles would stall. A connection below this share of the strongest
 /// connection of a row is negligible to that row. No aggregate is founded through a connection negligible to both of
 /// its rows, and none grows into a row through a connection negligible to that row, unless rows joined by connections
-/// that are negligible to neither of them lead around it within the nearest `detourRows` rows: around the hypotenuse of
-/// a right-angled triangle, whose coupling is zero up to the rounding of the coordinates, or around a tight cell. A row
-/// whose every connection is weak, as in a cell of shale, has no region of its own: nothing is negligible to it, so it
-/// joins its neighbours, but no aggregate grows through it into a region that hardly feels it.
+/// that are negligible to neither of them lead around it within the `detourRows` rows nearest to the row that would
+/// found the aggregate, or to the member that it would grow from: around the hypotenuse of a right-angled triangle,
+/// whose coupling is zero up to the rounding of the coordinates, or around a tight cell. A row whose every connection
+/// is weak, as in a cell of shale, has no region of its own: nothing is negligible to it, so it joins its neighbours,
+/// but no aggregate grows through it into a region that hardly feels it.
 constexpr double separatingShare = 1e-8;
 constexpr std::size_t detourRows = 64;
 
@@ -129,13 +130,12 @@ private:
         return !IsNegligibleTo(Neighbour(connection), connection) || AreJoinedAround(member, Neighbour(connection));
     }
 
-    /// Whether the rows at the ends of `row`'s connection stand on either side of a barrier. Either end may find the
-    /// way around.
+    /// Whether `row` reaches the far end of its connection only across a barrier: the connection is negligible to both
+    /// of its rows, and no way around it starts from `row`.
     bool Separates(Index row, Index connection) const
     {
-        const Index other = Neighbour(connection);
-        return IsNegligibleTo(row, connection) && IsNegligibleTo(other, connection) && !AreJoinedAround(row, other) &&
-               !AreJoinedAround(other, row);
+        return IsNegligibleTo(row, connection) && IsNegligibleTo(Neighbour(connection), connection) &&
+               !AreJoinedAround(row, Neighbour(connection));
     }
 
     /// Whether connections that are negligible to neither of their rows lead from `row` to `other` within the nearest
