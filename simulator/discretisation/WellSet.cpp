@@ -102,11 +102,13 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
     }
 }
 
-double WellSet::InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
+double WellSet::InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
 {
     double sum = 0;
-    for (const WellRecord& well : Injectors())
-        sum += well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
+    for (const WellRecord& well : m_wells) {
+        const double rate = well.HoldsPressure() ? RateOfPressureWell(well, mobility, pressureDrop) : well.flowRate;
+        sum += std::max(well.IsInjector() ? rate : -rate, 0.0);
+    }
     return sum;
 }
 

@@ -145,7 +145,7 @@ void EbVFMEngine::SolvePressure()
     bool levelMoved = false;
     {
         const Timer::Scope timing(m_timers.assembly);
-        const double largestRounding = toleranceShare * m_wells.InjectionRateAt(m_mobility, m_pressureDrop);
+        const double largestRounding = toleranceShare * m_wells.InflowAt(m_mobility, m_pressureDrop);
         levelMoved = m_wells.LevelAtSolution(m_domain, m_pressureSystem, largestRounding, m_pressureDrop);
     }
     if (levelMoved)
@@ -179,8 +179,9 @@ bool EbVFMEngine::UpdateVelocities()
 {
     const Timer::Scope timing(m_timers.velocity);
     const double velocityChange = UpdateFaceFluxes(m_domain, m_mobility, m_pressureDrop, m_fluxes);
+    const double inflow = m_wells.InflowAt(m_mobility, m_pressureDrop);
     const bool anyWellClosed = m_wells.Update(m_domain, m_mobility, m_pressureDrop);
-    RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm);
+    RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm, inflow);
     if (m_clock.HasStarted()) {
         m_clock.AdaptStep(velocityChange / m_wells.TotalInjectionRate() * m_domain.TotalPoreVolume());
         ++m_counts.velocitySteps;

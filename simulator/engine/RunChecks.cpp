@@ -21,16 +21,16 @@ void RequireFinitePressure(std::span<const double> pressure, double residualNorm
         throw std::runtime_error("A pressão não é finita"_cp1252);
 }
 
-void RequireSoundFlow(const WellSet& wells, double residualNorm)
+void RequireSoundFlow(const WellSet& wells, double residualNorm, double inflow)
 {
     if (!(wells.NetInjectionRate() > 0))
         throw std::runtime_error("Nenhum poço injetor está injetando"_cp1252);
 
     constexpr double largestImbalance = 1e-3;
-    if (residualNorm > largestImbalance * wells.TotalInjectionRate()) {
+    if (residualNorm > largestImbalance * inflow) {
         std::ostringstream reason;
         reason << "A solução da pressão não convergiu: resíduo de "_cp1252 << residualNorm
-               << " para uma vazão de injeção de "_cp1252 << wells.TotalInjectionRate();
+               << " para uma vazão de injeção de "_cp1252 << inflow;
         throw std::runtime_error(reason.str());
     }
 

@@ -9,7 +9,8 @@ namespace pelsor {
 void RequireFiniteSaturation(std::span<const double> saturation);
 void RequireFinitePressure(std::span<const double> pressure, double residualNorm);
 
-/// Takes the wells as they are after a pressure solve, and the residual that it left.
-void RequireSoundFlow(const WellSet& wells, double residualNorm);
+/// Takes the wells as they are after a pressure solve, the residual that it left, and the inflow of the system that it
+/// solved, which held the wells that have just closed.
+void RequireSoundFlow(const WellSet& wells, double residualNorm, double inflow);
 
 } // namespace pelsor

@@ -165,6 +165,15 @@ TestModel FarApartWells(unsigned int n, Wall isWall, std::vector<unsigned int> p
     return model;
 }
 
+/// Until it closes, a producer at 1000 bar in a corner drives flows far larger than the rate that then remains.
+TestModel ClosingAtOnce(unsigned int n)
+{
+    TestModel model = FarApartWells(
+        n, [n](double radius) { return radius < 200.0 / n; }, {(n + 1) * (n + 1) - 1}, 1e-10);
+    model.AddWell(Well::tProducer, n, Well::wbcPrescribedPressure, 1e8);
+    return model;
+}
+
 TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
 {
     // Hardly anything flows through the walls. Solved from the level halfway between the pressures of the wells, the
@@ -175,7 +184,8 @@ TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
     const std::pair<const char*, TestModel> cases[] = {
         {"a rate of 1e-8 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-8)},
         {"a rate of 1e-10 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-10)},
-        {"a ring, and producers in every corner", FarApartWells(n, ring, {0, n, last - n, last}, 0)}};
+        {"a ring, and producers in every corner", FarApartWells(n, ring, {0, n, last - n, last}, 0)},
+        {"a producer above the injector in a corner, which closes at once", ClosingAtOnce(n)}};
     for (const auto& [name, model] : cases) {
         SCOPED_TRACE(name);
         Simulation(model).Complete();
