@@ -13,9 +13,17 @@ namespace pelsor {
 
 namespace {
 
-/// In m³/s. The first solve must be exact, since it finds the injection rate that the later tolerance is a share of.
+/// In m³/s. The first solve must be exact, since it finds the injection rate that the later tolerance is a share of;
+/// below 1e-11 m³/s, it leaves at most this share of the flow.
 constexpr double firstTolerance = 1e-15;
-constexpr double toleranceShare = 5e-7;
+constexpr double firstShare = 1e-4;
+
+/// What a solve may leave of the residual, for the given flow into the reservoir.
+double SolveTolerance(double inflow)
+{
+    constexpr double share = 5e-7;
+    return share * inflow;
+}
 
 constexpr double secondsPerDay = 86400;
 
@@ -99,7 +107,7 @@ void EbVFMEngine::Initialise()
 
 void EbVFMEngine::SetSolverTolerance()
 {
-    m_pressureSystem.SetTolerance(toleranceShare * m_wells.NetInjectionRate());
+    m_pressureSystem.SetTolerance(SolveTolerance(m_wells.NetInjectionRate()));
 }
 
 void EbVFMEngine::TakeStep()
@@ -137,18 +145,23 @@ void EbVFMEngine::UpdateFlow()
     while (UpdateVelocities());
 }
 
-/// A level far from the pressures of its region can put more rounding into the residual than the run allows its
-/// solves to leave; it then moves to the solution, from which the pressure is solved again.
+/// The pressure is solved again from where a solve left it when that solve may have left more than the share of its
+/// inflow that the run allows: at the start, when the flow is too small for the first tolerance, or when a level far
+/// from the pressures of its region puts more rounding into the residual; that level then moves to the solution.
 void EbVFMEngine::SolvePressure()
 {
     AssembleAndSolve();
-    bool levelMoved = false;
+    bool solvesAgain = false;
     {
         const Timer::Scope timing(m_timers.assembly);
-        const double largestRounding = toleranceShare * m_wells.InflowAt(m_mobility, m_pressureDrop);
-        levelMoved = m_wells.LevelAtSolution(m_domain, m_pressureSystem, largestRounding, m_pressureDrop);
+        const double inflow = m_wells.InflowAt(m_mobility, m_pressureDrop), firstBound = firstShare * inflow;
+        if (!m_clock.HasStarted() && firstBound > 0 && firstBound < m_pressureSystem.Tolerance()) {
+            m_pressureSystem.SetTolerance(firstBound);
+            solvesAgain = true;
+        }
+        solvesAgain |= m_wells.LevelAtSolution(m_domain, m_pressureSystem, SolveTolerance(inflow), m_pressureDrop);
     }
-    if (levelMoved)
+    if (solvesAgain)
         AssembleAndSolve();
 }
 

@@ -354,8 +354,8 @@ TEST(Flood, FirstSolveEndsQuietlyInAChannelledField)
 
 TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)
 {
-    // At this rate, rounding leaves a residual above the tolerance of every solve. The flow is linear in the rate, to
-    // within what the solves leave of it.
+    // At these rates, rounding leaves a residual above the tolerance of every solve, and the lower ones are far below
+    // the absolute tolerance of the first. The flow is linear in the rate, to within what the solves leave of it.
     const auto pressureDrops = [](double rate) {
         const TestModel model = FiveSpot(8);
         model.wells[0]->value = rate;
@@ -367,7 +367,8 @@ TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)
         return drops;
     };
     const std::vector<double> usual = pressureDrops(1e-4);
-    EXPECT_THAT(pressureDrops(1e-9), Pointwise(DoubleNear(2e-3 * usual[0]), usual));
+    for (const double rate : {1e-9, 1e-14, 1e-16})
+        EXPECT_THAT(pressureDrops(rate), Pointwise(DoubleNear(2e-3 * usual[0]), usual)) << rate;
 }
 
 } // namespace
