@@ -159,7 +159,8 @@ void EbVFMEngine::SolvePressure()
             m_pressureSystem.SetTolerance(firstBound);
             solvesAgain = true;
         }
-        solvesAgain |= m_wells.LevelAtSolution(m_domain, m_pressureSystem, SolveTolerance(inflow), m_pressureDrop);
+        solvesAgain |=
+            m_wells.MoveLevelsToLeastRounding(m_domain, m_pressureSystem, SolveTolerance(inflow), m_pressureDrop);
     }
     if (solvesAgain)
         AssembleAndSolve();

@@ -91,7 +91,7 @@ void CycleDriver::Factorise()
 SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
 {
     AMGLevel& finest = m_levels.front();
-    const auto roundingError = [&] { return epsilon * finest.sliced.DiagonalNorm(finest.x); };
+    const auto roundingError = [&] { return RoundingError(finest.sliced.DiagonalNorm(finest.x)); };
     StoppingRule rule(m_tolerance, ResidualNorm(), roundingError());
     std::vector<double> bestX = finest.x;
     double norm = rule.SmallestNorm();
