@@ -104,6 +104,14 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
     }
 }
 
+double WellSet::InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
+{
+    double sum = 0;
+    for (const WellRecord& well : Injectors())
+        sum += well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
+    return sum;
+}
+
 double WellSet::InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
 {
     double sum = 0;

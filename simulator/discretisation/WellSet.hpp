@@ -33,8 +33,11 @@ public:
     void AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
                       PressureSystem& system) const;
 
-    /// The flow into the reservoir that the drops give: the rates of the injectors, as `Update` would set them, and
-    /// what a producer that is to close takes in.
+    /// The sum of the injectors' rates that the drops give, as `Update` would set them.
+    double InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
+
+    /// The flow into the reservoir that the drops give: the injectors' rates, and what a producer that is to close
+    /// takes in.
     double InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
 
     /// Moves the level of a region to where the rounding of the residual of the last solve of `system`, which left

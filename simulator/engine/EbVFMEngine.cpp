@@ -14,15 +14,15 @@ namespace pelsor {
 namespace {
 
 /// In m³/s. The first solve must be exact, since it finds the injection rate that the later tolerance is a share of;
-/// below 1e-11 m³/s, it leaves at most this share of the flow.
+/// where the injectors take less than 1e-11 m³/s, it leaves at most this share of what they take.
 constexpr double firstTolerance = 1e-15;
 constexpr double firstShare = 1e-4;
 
-/// What a solve may leave of the residual, for the given flow into the reservoir.
-double SolveTolerance(double inflow)
+/// What a solve may leave of the residual, for the rate that the injectors take.
+double SolveTolerance(double injectionRate)
 {
     constexpr double share = 5e-7;
-    return share * inflow;
+    return share * injectionRate;
 }
 
 constexpr double secondsPerDay = 86400;
@@ -145,22 +145,24 @@ void EbVFMEngine::UpdateFlow()
     while (UpdateVelocities());
 }
 
-/// The pressure is solved again from where a solve left it when that solve may have left more than the share of its
-/// inflow that the run allows: at the start, when the flow is too small for the first tolerance, or when a level far
-/// from the pressures of its region puts more rounding into the residual; that level then moves to the solution.
+/// The pressure is solved again from where a solve left it when that solve may have left more than the share of the
+/// injection rate that the run allows: at the start, when the rate is too small for the first tolerance, or when a
+/// level far from the pressures of its region puts more rounding into the residual; that level then moves to the
+/// solution.
 void EbVFMEngine::SolvePressure()
 {
     AssembleAndSolve();
     bool solvesAgain = false;
     {
         const Timer::Scope timing(m_timers.assembly);
-        const double inflow = m_wells.InflowAt(m_mobility, m_pressureDrop), firstBound = firstShare * inflow;
+        const double injection = m_wells.InjectionRateAt(m_mobility, m_pressureDrop),
+                     firstBound = firstShare * injection;
         if (!m_clock.HasStarted() && firstBound > 0 && firstBound < m_pressureSystem.Tolerance()) {
             m_pressureSystem.SetTolerance(firstBound);
             solvesAgain = true;
         }
         solvesAgain |=
-            m_wells.MoveLevelsToLeastRounding(m_domain, m_pressureSystem, SolveTolerance(inflow), m_pressureDrop);
+            m_wells.MoveLevelsToLeastRounding(m_domain, m_pressureSystem, SolveTolerance(injection), m_pressureDrop);
     }
     if (solvesAgain)
         AssembleAndSolve();
