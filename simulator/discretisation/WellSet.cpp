@@ -104,12 +104,14 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
     }
 }
 
-double WellSet::InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
+std::vector<double> WellSet::InjectionRatesAt(std::span<const double> mobility,
+                                              std::span<const double> pressureDrop) const
 {
-    double sum = 0;
+    std::vector<double> sums(m_levels.size(), 0);
     for (const WellRecord& well : Injectors())
-        sum += well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
-    return sum;
+        sums[well.region] +=
+            well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
+    return sums;
 }
 
 double WellSet::InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
@@ -122,8 +124,8 @@ double WellSet::InflowAt(std::span<const double> mobility, std::span<const doubl
     return sum;
 }
 
-bool WellSet::MoveLevelsToLeastRounding(const FlowDomain& domain, const PressureSystem& system, double largestRounding,
-                                        std::span<double> pressureDrop)
+bool WellSet::MoveLevelsToLeastRounding(const FlowDomain& domain, const PressureSystem& system,
+                                        std::span<const double> largestRounding, std::span<double> pressureDrop)
 {
     // Rounding leaves a solve a residual of ε ‖diag(A) x‖, whose square is a sum over the regions. Moving the level of
     // a region by s turns the part of its nodes into Σ (d x - d s)², which is least when s is the mean of x weighted by
@@ -146,7 +148,7 @@ bool WellSet::MoveLevelsToLeastRounding(const FlowDomain& domain, const Pressure
     bool anyMoved = false;
     for (Index region = 0; region < m_levels.size(); ++region) {
         const double shift = sums[region].first / sums[region].weight, removed = shift * sums[region].first;
-        if (RoundingError(std::sqrt(removed)) > largestRounding &&
+        if (RoundingError(std::sqrt(removed)) > largestRounding[region] &&
             (sums[region].second - removed) * leastGain * leastGain < sums[region].second) {
             levels[region] += shift;
             anyMoved = true;

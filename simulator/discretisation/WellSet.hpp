@@ -33,19 +33,20 @@ public:
     void AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
                       PressureSystem& system) const;
 
-    /// The sum of the injectors' rates that the drops give, as `Update` would set them.
-    double InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
+    /// The sum of the rates of each region's injectors that the drops give, as `Update` would set them, by the region's
+    /// number.
+    std::vector<double> InjectionRatesAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
 
     /// The flow into the reservoir that the drops give: the injectors' rates, and what a producer that is to close
     /// takes in.
     double InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
 
     /// Moves the level of a region to where the rounding of the residual of the last solve of `system`, which left
-    /// `pressureDrop` over `domain`, is least, if the level alone rounds above `largestRounding` and the move cuts the
-    /// rounding there at least tenfold; the drops there follow. Returns whether any level moved, and so whether the
-    /// system is to be assembled and solved again.
-    bool MoveLevelsToLeastRounding(const FlowDomain& domain, const PressureSystem& system, double largestRounding,
-                                   std::span<double> pressureDrop);
+    /// `pressureDrop` over `domain`, is least, if the level alone rounds above the region's `largestRounding` and the
+    /// move cuts the rounding there at least tenfold; the drops there follow. Returns whether any level moved, and so
+    /// whether the system is to be assembled and solved again.
+    bool MoveLevelsToLeastRounding(const FlowDomain& domain, const PressureSystem& system,
+                                   std::span<const double> largestRounding, std::span<double> pressureDrop);
 
     /// Computes what isn't prescribed. A well whose computed rate isn't positive closes; the level of its region then
     /// follows the wells that remain open, and the drops of its nodes over `domain` follow the level. Returns whether

@@ -6,6 +6,7 @@
 #include "simulator/support/CodePage1252.hpp"
 
 #include <iomanip>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 
@@ -155,14 +156,18 @@ void EbVFMEngine::SolvePressure()
     bool solvesAgain = false;
     {
         const Timer::Scope timing(m_timers.assembly);
-        const double injection = m_wells.InjectionRateAt(m_mobility, m_pressureDrop),
+        std::vector<double> bounds = m_wells.InjectionRatesAt(m_mobility, m_pressureDrop);
+        const double injection = std::accumulate(bounds.begin(), bounds.end(), 0.0),
                      firstBound = firstShare * injection;
         if (!m_clock.HasStarted() && firstBound > 0 && firstBound < m_pressureSystem.Tolerance()) {
             m_pressureSystem.SetTolerance(firstBound);
             solvesAgain = true;
         }
-        solvesAgain |=
-            m_wells.MoveLevelsToLeastRounding(m_domain, m_pressureSystem, SolveTolerance(injection), m_pressureDrop);
+        // Each region's level answers to the injection into it, so that one that takes little beside one that takes
+        // much keeps its balance; one that takes nothing, to all.
+        for (double& bound : bounds)
+            bound = SolveTolerance(bound > 0 ? bound : injection);
+        solvesAgain |= m_wells.MoveLevelsToLeastRounding(m_domain, m_pressureSystem, bounds, m_pressureDrop);
     }
     if (solvesAgain)
         AssembleAndSolve();
