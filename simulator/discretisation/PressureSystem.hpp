@@ -23,6 +23,7 @@ public:
 
     /// The bound on the norm of the residual. It gives way to what double arithmetic can reach.
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+    double Tolerance() const { return m_tolerance; }
 
     /// `x` holds the initial guess, and receives the solution.
     void Solve(std::vector<double>& x);

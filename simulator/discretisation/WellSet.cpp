@@ -1,6 +1,7 @@
 #include "simulator/discretisation/WellSet.hpp"
 
 #include "simulator/discretisation/WellIndex.hpp"
+#include "simulator/sparse/Norm.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ WellSet::WellSet(const MeshInput& mesh, const RockInput& rock, const FlowDomain&
         regionCount = std::max<Index>(regionCount, well.region + 1);
     m_levels.assign(regionCount, 0);
     for (Index region = 0; region < regionCount; ++region)
-        LevelAtOpenWells(region);
+        m_levels[region] = MiddleOfOpenWells(region).value_or(0);
 }
 
 bool WellSet::HasPressureSupport(const WellRecord& well) const
@@ -68,7 +69,7 @@ double WellSet::RateOfPressureWell(const WellRecord& well, std::span<const doubl
     return ratePerDrawdown * (pressureDrop[well.domainNode] - (well.pressure - m_levels[well.region]));
 }
 
-void WellSet::LevelAtOpenWells(Index region)
+std::optional<double> WellSet::MiddleOfOpenWells(Index region) const
 {
     double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
     for (const WellRecord& well : m_wells) {
@@ -78,7 +79,8 @@ void WellSet::LevelAtOpenWells(Index region)
         }
     }
     if (lowest <= highest)
-        m_levels[region] = lowest + (highest - lowest) / 2;
+        return lowest + (highest - lowest) / 2;
+    return std::nullopt;
 }
 
 void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
@@ -102,16 +104,28 @@ void WellSet::AddWellTerms(std::span<const double> mobility, std::span<const dou
     }
 }
 
-double WellSet::InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
+std::vector<double> WellSet::InjectionRatesAt(std::span<const double> mobility,
+                                              std::span<const double> pressureDrop) const
+{
+    std::vector<double> sums(m_levels.size(), 0);
+    for (const WellRecord& well : Injectors())
+        sums[well.region] +=
+            well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
+    return sums;
+}
+
+double WellSet::InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const
 {
     double sum = 0;
-    for (const WellRecord& well : Injectors())
-        sum += well.HoldsPressure() ? std::max(RateOfPressureWell(well, mobility, pressureDrop), 0.0) : well.flowRate;
+    for (const WellRecord& well : m_wells) {
+        const double rate = well.HoldsPressure() ? RateOfPressureWell(well, mobility, pressureDrop) : well.flowRate;
+        sum += std::max(well.IsInjector() ? rate : -rate, 0.0);
+    }
     return sum;
 }
 
-bool WellSet::LevelAtSolution(const FlowDomain& domain, const PressureSystem& system, double largestRounding,
-                              std::span<double> pressureDrop)
+bool WellSet::MoveLevelsToLeastRounding(const FlowDomain& domain, const PressureSystem& system,
+                                        std::span<const double> largestRounding, std::span<double> pressureDrop)
 {
     // Rounding leaves a solve a residual of ε ‖diag(A) x‖, whose square is a sum over the regions. Moving the level of
     // a region by s turns the part of its nodes into Σ (d x - d s)², which is least when s is the mean of x weighted by
@@ -130,22 +144,18 @@ bool WellSet::LevelAtSolution(const FlowDomain& domain, const PressureSystem& sy
 
     // Where the level rounds little more than the best would, the answers stay as they were.
     constexpr double leastGain = 10;
-    std::vector<double> shifts(m_levels.size(), 0);
+    std::vector<double> levels = m_levels;
     bool anyMoved = false;
     for (Index region = 0; region < m_levels.size(); ++region) {
         const double shift = sums[region].first / sums[region].weight, removed = shift * sums[region].first;
-        if (std::numeric_limits<double>::epsilon() * std::sqrt(removed) > largestRounding &&
+        if (RoundingError(std::sqrt(removed)) > largestRounding[region] &&
             (sums[region].second - removed) * leastGain * leastGain < sums[region].second) {
-            shifts[region] = shift;
+            levels[region] += shift;
             anyMoved = true;
         }
     }
-    if (anyMoved) {
-        for (Index region = 0; region < m_levels.size(); ++region)
-            m_levels[region] += shifts[region];
-        for (Index node = 0; node < domain.NodeCount(); ++node)
-            pressureDrop[node] -= shifts[domain.Region(node)];
-    }
+    if (anyMoved)
+        MoveLevels(domain, levels, pressureDrop);
     return anyMoved;
 }
 
@@ -165,12 +175,18 @@ bool WellSet::Update(const FlowDomain& domain, std::span<const double> mobility,
     if (regionsWithClosure.empty())
         return false;
 
-    const std::vector<double> previous = m_levels;
+    std::vector<double> levels = m_levels;
     for (const Index region : regionsWithClosure)
-        LevelAtOpenWells(region);
-    for (Index node = 0; node < domain.NodeCount(); ++node)
-        pressureDrop[node] += previous[domain.Region(node)] - m_levels[domain.Region(node)];
+        levels[region] = MiddleOfOpenWells(region).value_or(levels[region]);
+    MoveLevels(domain, levels, pressureDrop);
     return true;
+}
+
+void WellSet::MoveLevels(const FlowDomain& domain, std::vector<double> levels, std::span<double> pressureDrop)
+{
+    for (Index node = 0; node < domain.NodeCount(); ++node)
+        pressureDrop[node] += m_levels[domain.Region(node)] - levels[domain.Region(node)];
+    m_levels = std::move(levels);
 }
 
 void WellSet::Accumulate(const Fluids& fluids, std::span<const double> saturation, double step)

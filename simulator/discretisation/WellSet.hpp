@@ -5,6 +5,8 @@
 #include "simulator/discretisation/WellRecord.hpp"
 #include "simulator/model/Fluids.hpp"
 
+#include <optional>
+
 namespace pelsor {
 
 /// The wells of a run, which are point sources at nodes. The fields that it takes are over the `FlowDomain`.
@@ -22,7 +24,8 @@ public:
     bool HasPressureSupport(const WellRecord& well) const;
 
     /// The pressure from which that of the region with this number is solved for: the middle of the pressures that
-    /// its open wells hold, or, once they have all closed, the level that it had; or where `LevelAtSolution` moved it.
+    /// its open wells hold, or, once they have all closed, the level that it had; or where `MoveLevelsToLeastRounding`
+    /// moved it.
     double Level(Index region) const { return m_levels[region]; }
 
     /// `mobility` is the total mobility at the nodes, and `pressureDrop` the pressure less the level of its region, as
@@ -30,15 +33,20 @@ public:
     void AddWellTerms(std::span<const double> mobility, std::span<const double> pressureDrop,
                       PressureSystem& system) const;
 
-    /// The sum of the injectors' rates that the drops give, as `Update` would set them.
-    double InjectionRateAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
+    /// The sum of the rates of each region's injectors that the drops give, as `Update` would set them, by the region's
+    /// number.
+    std::vector<double> InjectionRatesAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
+
+    /// The flow into the reservoir that the drops give: the injectors' rates, and what a producer that is to close
+    /// takes in.
+    double InflowAt(std::span<const double> mobility, std::span<const double> pressureDrop) const;
 
     /// Moves the level of a region to where the rounding of the residual of the last solve of `system`, which left
-    /// `pressureDrop` over `domain`, is least, if the level alone rounds above `largestRounding` and the move cuts the
-    /// rounding there at least tenfold; the drops there follow. Returns whether any level moved, and so whether the
-    /// system is to be assembled and solved again.
-    bool LevelAtSolution(const FlowDomain& domain, const PressureSystem& system, double largestRounding,
-                         std::span<double> pressureDrop);
+    /// `pressureDrop` over `domain`, is least, if the level alone rounds above the region's `largestRounding` and the
+    /// move cuts the rounding there at least tenfold; the drops there follow. Returns whether any level moved, and so
+    /// whether the system is to be assembled and solved again.
+    bool MoveLevelsToLeastRounding(const FlowDomain& domain, const PressureSystem& system,
+                                   std::span<const double> largestRounding, std::span<double> pressureDrop);
 
     /// Computes what isn't prescribed. A well whose computed rate isn't positive closes; the level of its region then
     /// follows the wells that remain open, and the drops of its nodes over `domain` follow the level. Returns whether
@@ -61,7 +69,9 @@ private:
     double Conductance(const WellRecord& well, std::span<const double> mobility) const;
     double RateOfPressureWell(const WellRecord& well, std::span<const double> mobility,
                               std::span<const double> pressureDrop) const;
-    void LevelAtOpenWells(Index region);
+    std::optional<double> MiddleOfOpenWells(Index region) const;
+    /// The drops over `domain` follow the levels.
+    void MoveLevels(const FlowDomain& domain, std::vector<double> levels, std::span<double> pressureDrop);
 
     std::vector<WellRecord> m_wells;
     std::size_t m_injectorCount = 0;

@@ -6,6 +6,7 @@
 #include "simulator/support/CodePage1252.hpp"
 
 #include <iomanip>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,9 +14,17 @@ namespace pelsor {
 
 namespace {
 
-/// In m³/s. The first solve must be exact, since it finds the injection rate that the later tolerance is a share of.
+/// In m³/s. The first solve must be exact, since it finds the injection rate that the later tolerance is a share of;
+/// where the injectors take less than 1e-11 m³/s, it leaves at most this share of what they take.
 constexpr double firstTolerance = 1e-15;
-constexpr double toleranceShare = 5e-7;
+constexpr double firstShare = 1e-4;
+
+/// What a solve may leave of the residual, for the rate that the injectors take.
+double SolveTolerance(double injectionRate)
+{
+    constexpr double share = 5e-7;
+    return share * injectionRate;
+}
 
 constexpr double secondsPerDay = 86400;
 
@@ -99,7 +108,7 @@ void EbVFMEngine::Initialise()
 
 void EbVFMEngine::SetSolverTolerance()
 {
-    m_pressureSystem.SetTolerance(toleranceShare * m_wells.NetInjectionRate());
+    m_pressureSystem.SetTolerance(SolveTolerance(m_wells.NetInjectionRate()));
 }
 
 void EbVFMEngine::TakeStep()
@@ -137,18 +146,30 @@ void EbVFMEngine::UpdateFlow()
     while (UpdateVelocities());
 }
 
-/// A level far from the pressures of its region can put more rounding into the residual than the run allows its
-/// solves to leave; it then moves to the solution, from which the pressure is solved again.
+/// The pressure is solved again from where a solve left it when that solve may have left more than the share of the
+/// injection rate that the run allows: at the start, when the rate is too small for the first tolerance, or when a
+/// level far from the pressures of its region puts more rounding into the residual; that level then moves to the
+/// solution.
 void EbVFMEngine::SolvePressure()
 {
     AssembleAndSolve();
-    bool levelMoved = false;
+    bool solvesAgain = false;
     {
         const Timer::Scope timing(m_timers.assembly);
-        const double largestRounding = toleranceShare * m_wells.InjectionRateAt(m_mobility, m_pressureDrop);
-        levelMoved = m_wells.LevelAtSolution(m_domain, m_pressureSystem, largestRounding, m_pressureDrop);
+        std::vector<double> bounds = m_wells.InjectionRatesAt(m_mobility, m_pressureDrop);
+        const double injection = std::accumulate(bounds.begin(), bounds.end(), 0.0),
+                     firstBound = firstShare * injection;
+        if (!m_clock.HasStarted() && firstBound > 0 && firstBound < m_pressureSystem.Tolerance()) {
+            m_pressureSystem.SetTolerance(firstBound);
+            solvesAgain = true;
+        }
+        // Each region's level answers to the injection into it, so that one that takes little beside one that takes
+        // much keeps its balance; one that takes nothing, to all.
+        for (double& bound : bounds)
+            bound = SolveTolerance(bound > 0 ? bound : injection);
+        solvesAgain |= m_wells.MoveLevelsToLeastRounding(m_domain, m_pressureSystem, bounds, m_pressureDrop);
     }
-    if (levelMoved)
+    if (solvesAgain)
         AssembleAndSolve();
 }
 
@@ -180,8 +201,9 @@ bool EbVFMEngine::UpdateVelocities()
 {
     const Timer::Scope timing(m_timers.velocity);
     const double velocityChange = UpdateFaceFluxes(m_domain, m_mobility, m_pressureDrop, m_fluxes);
+    const double inflow = m_wells.InflowAt(m_mobility, m_pressureDrop);
     const bool anyWellClosed = m_wells.Update(m_domain, m_mobility, m_pressureDrop);
-    RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm);
+    RequireSoundFlow(m_wells, m_pressureSystem.Solver().LastSolve().residualNorm, inflow);
     if (m_clock.HasStarted()) {
         m_clock.AdaptStep(velocityChange / m_wells.TotalInjectionRate() * m_domain.TotalPoreVolume());
         ++m_counts.velocitySteps;

@@ -27,7 +27,7 @@ void RequireFiniteMobility(std::span<const double> mobility)
         throw std::runtime_error("A mobilidade não é finita"_cp1252);
 }
 
-void RequireSoundFlow(const WellSet& wells, double residualNorm)
+void RequireSoundFlow(const WellSet& wells, double residualNorm, double inflow)
 {
     for (const WellRecord& well : wells.All()) {
         if (!std::isfinite(well.pressure))
@@ -40,10 +40,10 @@ void RequireSoundFlow(const WellSet& wells, double residualNorm)
         throw std::runtime_error("Nenhum poço injetor está injetando"_cp1252);
 
     constexpr double largestImbalance = 1e-3;
-    if (residualNorm > largestImbalance * wells.TotalInjectionRate()) {
+    if (residualNorm > largestImbalance * inflow) {
         std::ostringstream reason;
         reason << "A solução da pressão não convergiu: resíduo de "_cp1252 << residualNorm
-               << " para uma vazão de injeção de "_cp1252 << wells.TotalInjectionRate();
+               << " para uma vazão de injeção de "_cp1252 << inflow;
         throw std::runtime_error(reason.str());
     }
 

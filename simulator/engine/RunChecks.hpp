@@ -10,7 +10,8 @@ void RequireFiniteSaturation(std::span<const double> saturation);
 void RequireFinitePressure(std::span<const double> pressure, double residualNorm);
 void RequireFiniteMobility(std::span<const double> mobility);
 
-/// Takes the wells as they are after a pressure solve, and the residual that it left.
-void RequireSoundFlow(const WellSet& wells, double residualNorm);
+/// Takes the wells as they are after a pressure solve, the residual that it left, and the inflow of the system that it
+/// solved, which held the wells that have just closed.
+void RequireSoundFlow(const WellSet& wells, double residualNorm, double inflow);
 
 } // namespace pelsor

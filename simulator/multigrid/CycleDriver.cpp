@@ -5,15 +5,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <iostream>
-#include <limits>
 
 namespace pelsor {
 
 namespace {
-
-constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
 /// The coarse levels start from the corrections that they found in the cycle before, which speeds convergence; but in a
 /// deep hierarchy the corrections can feed each other without bound. When the norm grows to twice the smallest so far,
@@ -91,7 +87,7 @@ void CycleDriver::Factorise()
 SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
 {
     AMGLevel& finest = m_levels.front();
-    const auto roundingError = [&] { return epsilon * finest.sliced.DiagonalNorm(finest.x); };
+    const auto roundingError = [&] { return RoundingError(finest.sliced.DiagonalNorm(finest.x)); };
     StoppingRule rule(m_tolerance, ResidualNorm(), roundingError());
     std::vector<double> bestX = finest.x;
     CorrectionResets resets;

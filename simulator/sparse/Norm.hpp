@@ -41,4 +41,10 @@ inline double Norm(std::span<const double> values)
                          [&](std::size_t i) { return values[i]; });
 }
 
+/// What rounding leaves in the residual of a solve whose solution is x, ε ‖diag(A) x‖, from ‖diag(A) x‖.
+inline double RoundingError(double diagonalNorm)
+{
+    return std::numeric_limits<double>::epsilon() * diagonalNorm;
+}
+
 } // namespace pelsor

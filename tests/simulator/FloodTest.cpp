@@ -189,18 +189,42 @@ TestModel FarApartWells(unsigned int n, Wall isWall, std::vector<unsigned int> p
     return model;
 }
 
+/// Until it closes, a producer at 1000 bar in a corner drives flows far larger than the rate that then remains.
+TestModel ClosingAtOnce(unsigned int n)
+{
+    TestModel model = FarApartWells(
+        n, [n](double radius) { return radius < 200.0 / n; }, {(n + 1) * (n + 1) - 1}, 1e-10);
+    model.AddWell(Well::tProducer, n, Well::wbcPrescribedPressure, 1e8);
+    return model;
+}
+
+/// A region of `FarApartWells` at 1e-10 m³/s and a producer in the upper left corner, beside one parted from it by a
+/// barrier in `column` that takes 1e-4 m³/s.
+TestModel BesideAMuchLargerFlow(unsigned int n, unsigned int column)
+{
+    TestModel model = FarApartWells(
+        n, [n](double radius) { return radius < 200.0 / n; }, {n * (n + 1)}, 1e-10);
+    BuildWall(model, n, column);
+    model.AddWell(Well::tInjector, n, Well::wbcPrescribedFlowRate, 1e-4);
+    model.AddWell(Well::tProducer, (n + 1) * (n + 1) - 1, Well::wbcPrescribedPressure, 0);
+    return model;
+}
+
 TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
 {
     // Hardly anything flows through the walls. Solved from the level halfway between the pressures of the wells, the
     // producers' rates would be differences of terms of some 600 m³/s, and a solve could not get below 1e-13 m³/s.
-    constexpr unsigned int n = 32, last = (n + 1) * (n + 1) - 1;
+    // The wells left and right of a barrier are weighed apart, since each region must balance on its own.
+    constexpr unsigned int n = 32, last = (n + 1) * (n + 1) - 1, barrier = 24, none = n + 1;
     const auto aroundTheInjector = [](double radius) { return radius < 200.0 / n; };
     const auto ring = [](double radius) { return std::abs(radius - 35) < 5; };
-    const std::pair<const char*, TestModel> cases[] = {
-        {"a rate of 1e-8 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-8)},
-        {"a rate of 1e-10 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-10)},
-        {"a ring, and producers in every corner", FarApartWells(n, ring, {0, n, last - n, last}, 0)}};
-    for (const auto& [name, model] : cases) {
+    const std::tuple<const char*, TestModel, unsigned int> cases[] = {
+        {"a rate of 1e-8 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-8), none},
+        {"a rate of 1e-10 m³/s", FarApartWells(n, aroundTheInjector, {last}, 1e-10), none},
+        {"a ring, and producers in every corner", FarApartWells(n, ring, {0, n, last - n, last}, 0), none},
+        {"a producer above the injector in a corner, which closes at once", ClosingAtOnce(n), none},
+        {"a region beside one that takes a million times more", BesideAMuchLargerFlow(n, barrier), barrier}};
+    for (const auto& [name, model, column] : cases) {
         SCOPED_TRACE(name);
         Simulation(model).Complete();
 
@@ -210,13 +234,16 @@ TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
         const double bound = std::sqrt(mesh.nodes.size()) * 5e-7;
         EXPECT_EQ(mesh.GetWellReportTimes().size(), 5);
         for (std::size_t report = 0; report < mesh.GetWellReportTimes().size(); ++report) {
-            double injected = 0, produced = 0;
-            for (const auto& well : model.wells) {
-                const bool isInjector = well->type == Well::tInjector;
-                (isInjector ? injected : produced) +=
-                    mesh.wellSeries[well->node][isInjector ? "Vazão de Água"_cp1252 : totalRateName][report];
+            for (const bool isLeft : {true, false}) {
+                double injected = 0, produced = 0;
+                for (const auto& well : model.wells) {
+                    const bool isInjector = well->type == Well::tInjector;
+                    if ((well->node % (n + 1) < column) == isLeft)
+                        (isInjector ? injected : produced) +=
+                            mesh.wellSeries[well->node][isInjector ? "Vazão de Água"_cp1252 : totalRateName][report];
+                }
+                EXPECT_NEAR(produced, injected, bound * injected) << report << (isLeft ? " left" : " right");
             }
-            EXPECT_NEAR(produced, injected, bound * injected) << report;
         }
     }
 }
@@ -368,8 +395,8 @@ TEST(Flood, FirstSolveEndsQuietlyInAChannelledField)
 
 TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)
 {
-    // At this rate, rounding leaves a residual above the tolerance of every solve. The flow is linear in the rate, to
-    // within what the solves leave of it.
+    // At these rates, rounding leaves a residual above the tolerance of every solve, and the lower ones are far below
+    // the absolute tolerance of the first. The flow is linear in the rate, to within what the solves leave of it.
     const auto pressureDrops = [](double rate) {
         const TestModel model = FiveSpot(8);
         model.wells[0]->value = rate;
@@ -381,7 +408,8 @@ TEST(Flood, EverySolveEndsQuietlyAtVeryLowRates)
         return drops;
     };
     const std::vector<double> usual = pressureDrops(1e-4);
-    EXPECT_THAT(pressureDrops(1e-9), Pointwise(DoubleNear(2e-3 * usual[0]), usual));
+    for (const double rate : {1e-9, 1e-14, 1e-16})
+        EXPECT_THAT(pressureDrops(rate), Pointwise(DoubleNear(2e-3 * usual[0]), usual)) << rate;
 }
 
 } // namespace

@@ -73,7 +73,16 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
         {[](TestModel& m) { m.wells[0]->value = 0, m.wells[1]->value = 0; }, "Nenhum poço injetor"_cp1252},
         {[](TestModel& m) { m.wells[0]->condition = Well::wbcPrescribedPressure; }, "Nenhum poço injetor"_cp1252},
         {[](TestModel& m) { m.AddWell(Well::tProducer, 4, Well::wbcPrescribedFlowRate, 2e-4); }, "Restam"},
-        {[](TestModel& m) { m.wells[0]->value = 1e-20; }, "A solução da pressão não convergiu"_cp1252},
+        {[](TestModel& m) {
+             // Hardly anything seeps through rock far tighter than the rest, which rounding leaves out of balance.
+             m.wells[0]->condition = Well::wbcPrescribedPressure;
+             m.wells[0]->value = 1e8, m.wells[1]->value = 0;
+             BuildWall(m, 4, 2);
+             for (const auto map : {Mesh::pPermeabilityXX, Mesh::pPermeabilityYY})
+                 for (double& k : m.mesh->properties[map])
+                     k = k == 0 ? 1e-23 : k;
+         },
+         "A solução da pressão não convergiu"_cp1252},
         {[](TestModel& m) { m.mesh->properties[Mesh::pPorosity][6] = 1e-320; }, "A saturação não é finita"_cp1252},
     };
     for (const auto& [spoil, reason] : faults) {
