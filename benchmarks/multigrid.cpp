@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 {
     const bool isTiny = IsTiny(argc, argv);
     // The five-spot's goal lies above the rounding error of its solution, about 1.5e-12 of the norm of b at 400
-    // squares.
+    // squares, and the tight producer's above its 2e-10 at 256.
     const Case cases[] = {
         {"five_spot", testing::FirstPressureSystem(testing::FiveSpot(isTiny ? 24 : 400)), 1e-11},
         {"anisotropic_cuts",
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         {"drift", testing::Diffusion(isTiny ? 30 : 200), 1e-10},
         {"log_normal", testing::LogNormalFivePoint(isTiny ? 40 : 300), 1e-10},
         {"tight_cells", testing::TightCells(isTiny ? 40 : 256, 0.05, 1e-25), 1e-10},
-        {"tight_producer", testing::FirstPressureSystem(testing::TightProducer(isTiny ? 24 : 256)), 1e-10},
+        {"tight_producer", testing::FirstPressureSystem(testing::TightProducer(isTiny ? 24 : 256)), 1e-9},
     };
     bool hasMissed = false;
     for (const Case& test : cases) {
