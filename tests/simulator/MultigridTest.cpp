@@ -202,11 +202,14 @@ TEST(Multigrid, EndsWithTheBestIterate)
 
     for (const char cycle : {'V', 'F'}) {
         AMGSolver solver;
-        solver.SetCycle(cycle, 50);
+        solver.SetCycle(cycle, 4000);
         solver.SetSolvers("GE", "GS", 5, 4);
         internal::CaptureStdout();
         solver.Solve(system.values, system.rows, system.columns, system.b, x, 1e-10, 1);
-        EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("nao convergiu"));
+        // It stops once the norm has grown without bound, and says after how many cycles.
+        const int cycles = solver.LastSolve().cycles;
+        EXPECT_LT(cycles, 4000);
+        EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr(" em " + std::to_string(cycles) + " ciclos"));
         EXPECT_DOUBLE_EQ(solver.LastSolve().residualNorm, residualNorm());
         EXPECT_LE(residualNorm(), initialNorm);
     }
