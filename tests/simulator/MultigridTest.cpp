@@ -181,7 +181,7 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatIt
         SCOPED_TRACE(name);
         ForEveryCycleAndSmoother([&](AMGSolver& solver) {
             internal::CaptureStdout();
-            system.Solve(solver, 1e-11 * Norm(system.b));
+            system.Solve(solver, 1e-15);
             EXPECT_EQ(internal::GetCapturedStdout(), "");
             EXPECT_LT(solver.LastSolve().cycles, 500);
         });
