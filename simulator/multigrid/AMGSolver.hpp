@@ -21,7 +21,8 @@ public:
     void SetFileOptions(bool loadCoarseMaps, bool saveCoarseMaps, bool writeSolution);
 
     /// Improves x until the Euclidean norm of A x - b is below `tolerance` or what rounding leaves of it, or has
-    /// stopped falling close to that, or the cycles run out, and returns the best x that it met.
+    /// stopped falling close to that, or the cycles run out, or the norm grows without bound, and returns the best x
+    /// that it met.
     ///
     /// A has a value, a row and a column for each entry. Its rows ascend, and each holds its diagonal and no column
     /// twice; every `blockSize` consecutive rows belong to one mesh node. A system or an option outside these limits

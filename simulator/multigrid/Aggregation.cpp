@@ -60,7 +60,7 @@ SparseMatrix BuildWeights(const SparseMatrix& matrix)
     return graph;
 }
 
-/// A connection is an entry of the graph. A row is free until it has an aggregate.
+/// A connection is an entry of the graph. A row is free until it has an aggregate, unless it stands alone.
 class Aggregator {
 public:
     explicit Aggregator(const SparseMatrix& matrix)

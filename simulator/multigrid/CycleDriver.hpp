@@ -22,8 +22,9 @@ public:
 
     /// Cycles until the norm of the finest residual is below the tolerance, or below what rounding leaves of it, or has
     /// stopped falling close to that, and leaves the finest level with the iterate of the smallest norm. Running out of
-    /// cycles is reported on the standard output stream. An unknown cycle runs nothing, and a method of an unknown name
-    /// factorises nothing.
+    /// cycles, or a norm that becomes infinite or grows without bound, is reported on the standard output stream; a
+    /// norm that is not a number leaves its iterate there, quietly. An unknown cycle runs nothing, and a method of an
+    /// unknown name factorises nothing.
     SolveOutcome Run();
 
 private:

@@ -10,8 +10,9 @@ namespace pelsor {
 ///
 /// A solve ends once its smallest norm is below the tolerance, or below the rounding error of that iterate. Within a
 /// few times the rounding error the norm no longer falls steadily but wanders, so a solve that has come so close also
-/// ends once its norm has not fallen by a tenth for a while. Either way it ends quietly; further away, only the cycle
-/// budget ends it, and that is reported.
+/// ends once its norm has not fallen by a tenth for a while. Either way it ends quietly. Further away, the cycle budget
+/// ends it, or a norm that is no longer finite or has grown without bound; that is reported, but for a norm that is not
+/// a number, which the caller is to see as it is.
 class StoppingRule {
 public:
     /// Whether a solve that starts from a residual of this norm has nothing to do: the norm is below the tolerance, or

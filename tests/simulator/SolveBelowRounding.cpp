@@ -1,9 +1,8 @@
 // Solves, from x = 0 and with a tolerance of 0, pressure-like systems whose solution is large against their right-hand
 // side, among them one behind a barrier, one on a mesh of flat triangles, and one scaled far up and far down, with
-// every cycle and smoother. Into the
-// given directory it writes each matrix as raw values, rows and columns (doubles and 32-bit indices) with its b, and
-// each solution; on the standard output, a line for each solve: its name, its cycles, and whether the solver printed
-// anything.
+// every cycle and smoother. Into the given directory it writes each matrix as raw values, rows and columns (doubles and
+// 32-bit indices) with its b, and each solution; on the standard output, a line for each solve: its name, its cycles,
+// and whether the solver printed anything.
 
 #include "tests/simulator/TestSystem.hpp"
 
