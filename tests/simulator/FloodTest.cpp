@@ -234,7 +234,10 @@ TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
         const double bound = std::sqrt(mesh.nodes.size()) * 5e-7;
         EXPECT_EQ(mesh.GetWellReportTimes().size(), 5);
         for (std::size_t report = 0; report < mesh.GetWellReportTimes().size(); ++report) {
+            // Without a barrier, every well is on the left.
             for (const bool isLeft : {true, false}) {
+                if (!isLeft && column == none)
+                    continue;
                 double injected = 0, produced = 0;
                 for (const auto& well : model.wells) {
                     const bool isInjector = well->type == Well::tInjector;
@@ -242,6 +245,7 @@ TEST(Flood, ConservesMassBetweenWellsFarApartInPressure)
                         (isInjector ? injected : produced) +=
                             mesh.wellSeries[well->node][isInjector ? "Vazão de Água"_cp1252 : totalRateName][report];
                 }
+                ASSERT_GT(injected, 0) << report << (isLeft ? " left" : " right");
                 EXPECT_NEAR(produced, injected, bound * injected) << report << (isLeft ? " left" : " right");
             }
         }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <sstream>
 
 namespace pelsor::testing {
 namespace {
@@ -200,18 +201,26 @@ TEST(Multigrid, EndsWithTheBestIterate)
     const auto residualNorm = [&] { return system.ResidualNorm(x); };
     const double initialNorm = residualNorm();
 
-    for (const char cycle : {'V', 'F'}) {
-        AMGSolver solver;
-        solver.SetCycle(cycle, 4000);
-        solver.SetSolvers("GE", "GS", 5, 4);
-        internal::CaptureStdout();
-        solver.Solve(system.values, system.rows, system.columns, system.b, x, 1e-10, 1);
-        // It stops once the norm has grown without bound, and says after how many cycles.
-        const int cycles = solver.LastSolve().cycles;
-        EXPECT_LT(cycles, 4000);
-        EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr(" em " + std::to_string(cycles) + " ciclos"));
-        EXPECT_DOUBLE_EQ(solver.LastSolve().residualNorm, residualNorm());
-        EXPECT_LE(residualNorm(), initialNorm);
+    // With room for many cycles, it stops once the norm has grown without bound, and says after how many.
+    for (const int maxCycles : {50, 4000}) {
+        for (const char cycle : {'V', 'F'}) {
+            SCOPED_TRACE(Message() << cycle << ", " << maxCycles);
+            AMGSolver solver;
+            solver.SetCycle(cycle, maxCycles);
+            solver.SetSolvers("GE", "GS", 5, 4);
+            internal::CaptureStdout();
+            solver.Solve(system.values, system.rows, system.columns, system.b, x, 1e-10, 1);
+            const int cycles = solver.LastSolve().cycles;
+            EXPECT_THAT(internal::GetCapturedStdout(),
+                        HasSubstr("nao convergiu como esperado: Residuo = " +
+                                  (std::ostringstream() << solver.LastSolve().residualNorm).str() + " em " +
+                                  std::to_string(cycles) + " ciclos"));
+            EXPECT_DOUBLE_EQ(solver.LastSolve().residualNorm, residualNorm());
+            EXPECT_LE(residualNorm(), initialNorm);
+            if (maxCycles == 4000) {
+                EXPECT_LT(cycles, maxCycles);
+            }
+        }
     }
 }
 
