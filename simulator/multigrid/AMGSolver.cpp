@@ -6,6 +6,7 @@
 #include "simulator/support/CodePage1252.hpp"
 
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -55,6 +56,8 @@ void AMGSolver::Solve(const std::vector<double>& values, const std::vector<Index
                       double tolerance, int blockSize)
 {
     const LinearSystem system(values, rows, columns, b, x);
+    if (std::isnan(tolerance))
+        throw std::invalid_argument("Multigrid: tolerância inválida"_cp1252);
     const HierarchyShape shape{static_cast<Index>(blockSize), CountLevels(b.size(), blockSize)};
     const bool isRefresh =
         !m_options.rebuildEachSolve && m_hierarchy.Shape() == shape && system.HasPattern(m_hierarchy.Pattern());
@@ -69,7 +72,7 @@ void AMGSolver::Solve(const std::vector<double>& values, const std::vector<Index
     m_hierarchy.LoadRightHandSide(b);
 
     m_cycleTimer.Start();
-    m_lastSolve = CycleDriver(m_hierarchy, m_options, tolerance).Run();
+    m_lastSolve = CycleDriver(m_hierarchy, m_options, tolerance, m_acceleration).Run();
     m_cycleTimer.Stop();
 
     m_hierarchy.CopySolution(x);

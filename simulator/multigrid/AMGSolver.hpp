@@ -25,8 +25,9 @@ public:
     /// that it met.
     ///
     /// A has a value, a row and a column for each entry. Its rows ascend, and each holds its diagonal and no column
-    /// twice; every `blockSize` consecutive rows belong to one mesh node. A system or an option outside these limits
-    /// throws `std::invalid_argument`. The hierarchy is kept for as long as the pattern stays the same.
+    /// twice; every `blockSize` consecutive rows belong to one mesh node. A system or an option outside these limits,
+    /// or a tolerance that is not a number, throws `std::invalid_argument`. The hierarchy is kept for as long as the
+    /// pattern stays the same.
     void Solve(const std::vector<double>& values, const std::vector<Index>& rows, const std::vector<Index>& columns,
                const std::vector<double>& b, std::vector<double>& x, double tolerance, int blockSize);
 
@@ -45,6 +46,7 @@ private:
 
     AMGOptions m_options;
     AMGHierarchy m_hierarchy;
+    Acceleration m_acceleration;
     SolveOutcome m_lastSolve;
     Timer m_cycleTimer;
 };

@@ -5,38 +5,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <iostream>
+#include <numeric>
 
 namespace pelsor {
 
 namespace {
-
-/// The coarse levels start from the corrections that they found in the cycle before, which speeds convergence; but in a
-/// deep hierarchy the corrections can feed each other without bound. When the norm grows to twice the smallest so far,
-/// they start once from zero; once more than eight such resets have come after the smallest norm, they start from zero
-/// at every cycle.
-class CorrectionResets {
-public:
-    bool KeepsCorrections() const { return m_keepsCorrections; }
-
-    void Improved() { m_resetsSinceSmallest = 0; }
-
-    /// Whether the corrections start from zero once, after an iterate of this norm that was not the best.
-    bool RestartsAfter(double norm, double smallestNorm)
-    {
-        if (!m_keepsCorrections || !(norm > divergenceRatio * smallestNorm))
-            return false;
-        m_keepsCorrections = ++m_resetsSinceSmallest <= fruitlessResetLimit;
-        return true;
-    }
-
-private:
-    static constexpr double divergenceRatio = 2;
-    static constexpr int fruitlessResetLimit = 8;
-
-    bool m_keepsCorrections = true;
-    int m_resetsSinceSmallest = 0;
-};
 
 bool IsDirectSolver(const std::string& coarseSolver)
 {
@@ -45,9 +20,11 @@ bool IsDirectSolver(const std::string& coarseSolver)
 
 } // namespace
 
-CycleDriver::CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance)
-    : m_hierarchy(hierarchy), m_options(options), m_tolerance(tolerance), m_levels(hierarchy.Levels()),
-      m_coarsest(m_levels.size() - 1), m_denseB(m_levels.back().matrix.RowCount()), m_denseX(m_denseB.size())
+CycleDriver::CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance,
+                         Acceleration& acceleration)
+    : m_hierarchy(hierarchy), m_options(options), m_tolerance(tolerance), m_acceleration(acceleration),
+      m_levels(hierarchy.Levels()), m_coarsest(m_levels.size() - 1), m_denseB(m_levels.back().matrix.RowCount()),
+      m_denseX(m_denseB.size())
 {}
 
 SolveOutcome CycleDriver::Run()
@@ -86,40 +63,72 @@ void CycleDriver::Factorise()
 
 SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
 {
+    // The finest level's b holds the residual r, on which each cycle starts, and its x what the cycle makes of it, z.
     AMGLevel& finest = m_levels.front();
-    const auto roundingError = [&] { return RoundingError(finest.sliced.DiagonalNorm(finest.x)); };
-    StoppingRule rule(m_tolerance, ResidualNorm(), roundingError());
-    std::vector<double> bestX = finest.x;
-    CorrectionResets resets;
+    std::vector<double>& r = finest.b;
+    std::vector<double>& z = finest.x;
+    Acceleration& a = m_acceleration;
+    a.x.assign(z.begin(), z.end());
+    a.b.assign(r.begin(), r.end());
+    a.best.assign(z.begin(), z.end());
+    a.q.resize(z.size());
+    a.directions.Restart(z.size());
+
+    const auto roundingError = [&] { return RoundingError(finest.sliced.DiagonalNorm(a.x)); };
+    const auto updateResidual = [&] {
+        finest.sliced.Residual(a.b, a.x, r);
+        return Norm(r);
+    };
+    StoppingRule rule(m_tolerance, updateResidual(), roundingError());
     int cycles = 0;
-    for (; cycles < m_options.maxCycles && !rule.ShouldStop(); ++cycles) {
-        if (!resets.KeepsCorrections())
-            ForgetCorrections();
-        (this->*cycle)();
-        const double norm = ResidualNorm();
-        if (rule.Record(norm, roundingError)) {
-            std::ranges::copy(finest.x, bestX.begin());
-            resets.Improved();
-        } else if (resets.RestartsAfter(norm, rule.SmallestNorm())) {
-            ForgetCorrections();
+    bool hasBrokenDown = false;
+    while (cycles < m_options.maxCycles && !rule.ShouldStop()) {
+        Precondition(cycle);
+        ++cycles;
+        finest.sliced.Product(z, a.q);
+        const double newPart = a.directions.Add(z, a.q);
+        // A zero pivot of the coarsest solve, or a zero diagonal that a smoother divides by, leaves no direction.
+        if (!std::isfinite(newPart)) {
+            hasBrokenDown = true;
+            break;
         }
+        // A cycle that finds nothing new, as one of methods of unknown names, leaves the iterate as it is.
+        if (newPart > 0) {
+            const double step = std::transform_reduce(r.begin(), r.end(), a.q.begin(), 0.0);
+            for (std::size_t i = 0; i < a.x.size(); ++i)
+                a.x[i] += step * z[i];
+        }
+        if (rule.Record(updateResidual(), roundingError))
+            std::ranges::copy(a.x, a.best.begin());
     }
-    // The run is to see a breakdown, and stop.
-    if (rule.HasBrokenDown())
-        return {cycles, rule.LastNorm()};
-    if (rule.LastNorm() > rule.SmallestNorm())
-        std::ranges::copy(bestX, finest.x.begin());
-    if (!rule.IsGoodEnough())
-        std::cout << "Multigrid nao convergiu como esperado: Residuo = " << rule.SmallestNorm() << " em " << cycles
-                  << " ciclos.\n"
-                  << std::endl;
+    std::ranges::copy(a.best, z.begin());
+    std::ranges::copy(a.b, r.begin());
+    if (hasBrokenDown || !rule.IsGoodEnough())
+        ReportNonConvergence({cycles, rule.SmallestNorm()});
     return {cycles, rule.SmallestNorm()};
+}
+
+/// z = M r, where M is one cycle from zero on every level: a linear map, the same in every iteration.
+void CycleDriver::Precondition(void (CycleDriver::*cycle)())
+{
+    AMGLevel& finest = m_levels.front();
+    std::ranges::copy(finest.b, finest.residual.begin());
+    for (AMGLevel& level : m_levels)
+        std::ranges::fill(level.x, 0.0);
+    (this->*cycle)();
 }
 
 SolveOutcome CycleDriver::SolveSingleLevel()
 {
     SolveCoarsestLevel();
     return {1, ResidualNorm()};
+}
+
+void CycleDriver::ReportNonConvergence(SolveOutcome outcome)
+{
+    std::cout << "Multigrid nao convergiu como esperado: Residuo = " << outcome.residualNorm << " em " << outcome.cycles
+              << " ciclos.\n"
+              << std::endl;
 }
 
 void CycleDriver::VCycle()
@@ -186,12 +195,6 @@ void CycleDriver::GaussSeidel(AMGLevel& level) const
 {
     for (int passesLeft = m_options.sweeps; passesLeft >= 0; --passesLeft)
         level.sliced.GaussSeidelPass(level.b, level.x);
-}
-
-void CycleDriver::ForgetCorrections()
-{
-    for (AMGLevel& level : m_levels.subspan(1))
-        std::ranges::fill(level.x, 0.0);
 }
 
 double CycleDriver::ResidualNorm()

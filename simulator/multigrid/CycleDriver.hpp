@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/multigrid/AMGHierarchy.hpp"
+#include "simulator/multigrid/ConjugateResiduals.hpp"
 #include "simulator/multigrid/DenseFactors.hpp"
 #include "simulator/multigrid/ILU0.hpp"
 
@@ -14,23 +15,37 @@ struct SolveOutcome {
     double residualNorm = 0; ///< Of the solution that the solve returned.
 };
 
+/// The storage of the accelerated cycles, kept from one solve to the next.
+struct Acceleration {
+    /// How many directions the method keeps before it starts anew.
+    static constexpr std::size_t directionCount = 8;
+
+    ConjugateResiduals directions{directionCount};
+    std::vector<double> x;    ///< The iterate.
+    std::vector<double> b;    ///< The right-hand side of the finest level, whose own b holds the residual.
+    std::vector<double> best; ///< The iterate of the smallest residual norm.
+    std::vector<double> q;    ///< A z, where z is what a cycle makes of the residual.
+};
+
 /// The cycles of one solve, with the factorisations that they share. A cycle is a sequence of legs; a leg restricts the
 /// residual down to the coarsest level, solves there, and climbs back some levels, correcting and smoothing each.
 class CycleDriver {
 public:
-    CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance);
+    CycleDriver(AMGHierarchy& hierarchy, const AMGOptions& options, double tolerance, Acceleration& acceleration);
 
-    /// Cycles until the norm of the finest residual is below the tolerance, or below what rounding leaves of it, or has
-    /// stopped falling close to that, and leaves the finest level with the iterate of the smallest norm. Running out of
-    /// cycles, or a norm that becomes infinite or grows without bound, is reported on the standard output stream; a
-    /// norm that is not a number leaves its iterate there, quietly. An unknown cycle runs nothing, and a method of an
-    /// unknown name factorises nothing.
+    /// Iterates until the norm of the finest residual is below the tolerance, or below what rounding leaves of it, or
+    /// has stopped falling close to that, and leaves the finest level with the iterate of the smallest norm. Each
+    /// iteration runs one cycle, from zero on every level, on the residual, and steps along what the cycle makes of it
+    /// by the generalised conjugate residual method. Running out of cycles, a breakdown, or a norm that becomes
+    /// infinite or grows without bound, is reported on the standard output stream. An unknown cycle runs nothing, and
+    /// a method of an unknown name factorises nothing.
     SolveOutcome Run();
 
 private:
     void Factorise();
     SolveOutcome Iterate(void (CycleDriver::*cycle)());
     SolveOutcome SolveSingleLevel();
+    static void ReportNonConvergence(SolveOutcome outcome);
     void VCycle();
     void FCycle();
     void WCycle();
@@ -38,12 +53,13 @@ private:
     void SolveCoarsestLevel();
     void Smooth(std::size_t level);
     void GaussSeidel(AMGLevel& level) const;
-    void ForgetCorrections();
+    void Precondition(void (CycleDriver::*cycle)());
     double ResidualNorm();
 
     AMGHierarchy& m_hierarchy;
     const AMGOptions& m_options;
     double m_tolerance;
+    Acceleration& m_acceleration;
     std::span<AMGLevel> m_levels;
     std::size_t m_coarsest;
 

@@ -1,7 +1,6 @@
 #include "simulator/multigrid/StoppingRule.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace pelsor {
 
@@ -14,16 +13,11 @@ constexpr double roundingBand = 8;
 constexpr double progressRatio = 0.9;
 constexpr int stallCycles = 50;
 
-/// An iteration has diverged once its norm is past both of these: where the squares of its residual would overflow,
-/// and this many times the norm that it started from.
-const double divergentNorm = std::sqrt(std::numeric_limits<double>::max());
-constexpr double divergentGrowth = 1e100;
-
 } // namespace
 
 StoppingRule::StoppingRule(double tolerance, double norm, double roundingError)
     : m_tolerance(tolerance), m_smallestNorm(norm), m_lastNorm(norm), m_roundingError(roundingError),
-      m_progressNorm(norm), m_divergentNorm(std::max(divergentNorm, divergentGrowth * norm))
+      m_progressNorm(norm)
 {}
 
 void StoppingRule::CountProgress(double norm)
@@ -48,8 +42,7 @@ bool StoppingRule::IsNearRounding() const
 
 bool StoppingRule::ShouldStop() const
 {
-    return !std::isfinite(m_lastNorm) || m_lastNorm > m_divergentNorm || HasConverged() ||
-           (IsNearRounding() && m_cyclesSinceProgress >= stallCycles);
+    return !std::isfinite(m_lastNorm) || HasConverged() || (IsNearRounding() && m_cyclesSinceProgress >= stallCycles);
 }
 
 bool StoppingRule::IsGoodEnough() const

@@ -11,8 +11,7 @@ namespace pelsor {
 /// A solve ends once its smallest norm is below the tolerance, or below the rounding error of that iterate. Within a
 /// few times the rounding error the norm no longer falls steadily but wanders, so a solve that has come so close also
 /// ends once its norm has not fallen by a tenth for a while. Either way it ends quietly. Further away, the cycle budget
-/// ends it, or a norm that is no longer finite or has grown without bound; that is reported, but for a norm that is not
-/// a number, which the caller is to see as it is.
+/// ends it, or a norm that is no longer finite; that is reported.
 class StoppingRule {
 public:
     /// Whether a solve that starts from a residual of this norm has nothing to do: the norm is below the tolerance, or
@@ -40,12 +39,8 @@ public:
     double SmallestNorm() const { return m_smallestNorm; }
     double LastNorm() const { return m_lastNorm; }
 
-    /// Whether the last norm is not a number, as after a zero pivot of the coarsest solve or a zero diagonal that a
-    /// smoother divides by. Its iterate is then kept, so that the caller sees it.
-    bool HasBrokenDown() const { return std::isnan(m_lastNorm); }
-
     /// Whether cycling on is pointless: the solve has converged, or it has stalled close to the rounding error, or the
-    /// last norm is not finite or has grown without bound.
+    /// last norm is not finite.
     bool ShouldStop() const;
 
     /// Whether the best iterate is as good as could be asked of it, so that ending there is no failure.
@@ -62,7 +57,6 @@ private:
     double m_lastNorm;
     double m_roundingError; ///< At the iterate of the smallest norm.
     double m_progressNorm;  ///< The last norm that fell by a tenth below the one before it.
-    double m_divergentNorm; ///< Past which the iteration has diverged.
     int m_cyclesSinceProgress = 0;
 };
 

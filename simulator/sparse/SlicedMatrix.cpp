@@ -106,7 +106,8 @@ void SlicedMatrix::SetValues(std::span<const double> values)
                 m_diagonalSources[slice][lane] == noIndex ? 0 : 1 / m_diagonals[slice][lane];
 }
 
-/// Slice by slice, sets result = finish(slice, lane, b - the off-diagonal part of A x). `result` may be `x`.
+/// Slice by slice, sets result = finish(slice, lane, b - the off-diagonal part of A x), with b = 0 where it is null.
+/// `result` may be `x`.
 template <class Finish>
 void SlicedMatrix::Sweep(const double* b, const double* x, double* result, Finish finish) const
 {
@@ -115,7 +116,7 @@ void SlicedMatrix::Sweep(const double* b, const double* x, double* result, Finis
     for (std::size_t slice = 0; slice < m_slices.size(); ++slice) {
         Lanes<double> rest;
         for (Index lane = 0; lane < height; ++lane)
-            rest[lane] = b[slice * height + lane];
+            rest[lane] = b ? b[slice * height + lane] : 0;
         const auto subtractTerms = [&](auto slotOf) {
             for (Index term = 0; term < m_slices[slice].termCount; ++term, ++values, ++slots)
                 for (Index lane = 0; lane < height; ++lane)
@@ -137,6 +138,13 @@ void SlicedMatrix::Residual(std::span<const double> b, std::span<const double> x
 {
     Sweep(b.data(), x.data(), residual.data(), [&](std::size_t slice, Index lane, double rest) {
         return rest - m_diagonals[slice][lane] * x[slice * height + lane];
+    });
+}
+
+void SlicedMatrix::Product(std::span<const double> x, std::span<double> result) const
+{
+    Sweep(nullptr, x.data(), result.data(), [&](std::size_t slice, Index lane, double rest) {
+        return m_diagonals[slice][lane] * x[slice * height + lane] - rest;
     });
 }
 

@@ -25,6 +25,9 @@ public:
     /// residual = b - A x
     void Residual(std::span<const double> b, std::span<const double> x, std::span<double> residual) const;
 
+    /// result = A x
+    void Product(std::span<const double> x, std::span<double> result) const;
+
     void GaussSeidelPass(std::span<const double> b, std::span<double> x) const;
 
     /// The Euclidean norm of diag(A) x.
@@ -44,6 +47,7 @@ private:
 
     void AppendSlice(const IndexLists& pattern, std::span<const Index> rows);
 
+    /// Without `b`, from zero.
     template <class Finish>
     void Sweep(const double* b, const double* x, double* result, Finish finish) const;
 

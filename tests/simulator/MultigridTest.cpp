@@ -107,26 +107,29 @@ TEST(Multigrid, DirectSolversPivotAndReportASingularMatrix)
     }
 }
 
-TEST(Multigrid, ReturnsAnIterateThatIsNotANumberAsItIsAndQuietly)
+TEST(Multigrid, ReturnsTheBestIterateAndSaysSoWhenACycleBreaksDown)
 {
     // Gauss-Seidel divides by the diagonal of the first row, its first entry.
     TestSystem system = Diffusion(30);
     system.values.front() = 0;
     for (const char cycle : {'V', 'F'}) {
+        SCOPED_TRACE(cycle);
         AMGSolver solver;
         solver.SetCycle(cycle, 50);
         internal::CaptureStdout();
         const std::vector<double> x = system.Solve(solver);
-        EXPECT_EQ(internal::GetCapturedStdout(), "");
+        EXPECT_EQ(internal::GetCapturedStdout(), "Multigrid nao convergiu como esperado: Residuo = " +
+                                                     (std::ostringstream() << solver.LastSolve().residualNorm).str() +
+                                                     " em 1 ciclos.\n\n");
         EXPECT_GT(LevelSizes(solver).size(), 1);
-        EXPECT_TRUE(std::isnan(solver.LastSolve().residualNorm));
-        EXPECT_FALSE(std::ranges::all_of(x, [](double value) { return std::isfinite(value); }));
+        EXPECT_NEAR(solver.LastSolve().residualNorm, Norm(system.b), 1e-14 * Norm(system.b));
+        EXPECT_THAT(x, Each(0));
     }
 }
 
 TEST(Multigrid, ConvergesInADeepHierarchy)
 {
-    // Without the reset of the coarse corrections, the residual of this system grows without bound.
+    // Cycles that start from the coarse corrections of the cycle before diverge on this system.
     const TestSystem system = FirstPressureSystem(FiveSpot(64));
     AMGSolver solver;
     solver.SetCoarsening(3, false);
@@ -189,9 +192,9 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatIt
     }
 }
 
-TEST(Multigrid, EndsWithTheBestIterate)
+TEST(Multigrid, NeverEndsAboveWhereItStartedAndSaysAfterHowManyCycles)
 {
-    // Gauss-Seidel diverges on a matrix that is far from diagonally dominant.
+    // Gauss-Seidel alone diverges on a matrix that is far from diagonally dominant.
     TestSystem system = Diffusion(30);
     for (Index entry = 0; entry < system.values.size(); ++entry)
         if (system.rows[entry] == system.columns[entry])
@@ -201,26 +204,18 @@ TEST(Multigrid, EndsWithTheBestIterate)
     const auto residualNorm = [&] { return system.ResidualNorm(x); };
     const double initialNorm = residualNorm();
 
-    // With room for many cycles, it stops once the norm has grown without bound, and says after how many.
-    for (const int maxCycles : {50, 4000}) {
-        for (const char cycle : {'V', 'F'}) {
-            SCOPED_TRACE(Message() << cycle << ", " << maxCycles);
-            AMGSolver solver;
-            solver.SetCycle(cycle, maxCycles);
-            solver.SetSolvers("GE", "GS", 5, 4);
-            internal::CaptureStdout();
-            solver.Solve(system.values, system.rows, system.columns, system.b, x, 1e-10, 1);
-            const int cycles = solver.LastSolve().cycles;
-            EXPECT_THAT(internal::GetCapturedStdout(),
-                        HasSubstr("nao convergiu como esperado: Residuo = " +
-                                  (std::ostringstream() << solver.LastSolve().residualNorm).str() + " em " +
-                                  std::to_string(cycles) + " ciclos"));
-            EXPECT_DOUBLE_EQ(solver.LastSolve().residualNorm, residualNorm());
-            EXPECT_LE(residualNorm(), initialNorm);
-            if (maxCycles == 4000) {
-                EXPECT_LT(cycles, maxCycles);
-            }
-        }
+    for (const char cycle : {'V', 'F'}) {
+        SCOPED_TRACE(cycle);
+        AMGSolver solver;
+        solver.SetCycle(cycle, 50);
+        solver.SetSolvers("GE", "GS", 5, 4);
+        internal::CaptureStdout();
+        solver.Solve(system.values, system.rows, system.columns, system.b, x, 1e-10, 1);
+        EXPECT_EQ(internal::GetCapturedStdout(), "Multigrid nao convergiu como esperado: Residuo = " +
+                                                     (std::ostringstream() << solver.LastSolve().residualNorm).str() +
+                                                     " em 50 ciclos.\n\n");
+        EXPECT_NEAR(solver.LastSolve().residualNorm, residualNorm(), 1e-13 * residualNorm());
+        EXPECT_LE(residualNorm(), initialNorm);
     }
 }
 
@@ -379,6 +374,8 @@ TEST(Multigrid, RefusesWhatIsOutsideItsLimits)
     AMGSolver solver;
     for (const int blockSize : {0, -1, 3})
         EXPECT_FAILURE(std::invalid_argument, Diffusion(10).Solve(solver, 1e-10, blockSize), "bloco");
+    // Every solve would otherwise return at once, as if it had converged.
+    EXPECT_FAILURE(std::invalid_argument, Diffusion(10).Solve(solver, std::nan("")), "toler");
 }
 
 } // namespace
