@@ -42,42 +42,80 @@ void ConjugateResiduals::Restart(std::size_t size)
         m_z.clear();
         m_q.clear();
         m_size = size;
+        m_room = initialRoom;
     }
-    m_added = 0;
+    m_count = 0;
 }
 
-double ConjugateResiduals::Add(std::span<double> z, std::span<double> q)
+void ConjugateResiduals::MakeRoom(double residualNorm)
 {
-    // Once the room is used, the newest direction takes the place of the oldest.
-    const std::size_t slot = m_added % m_capacity;
-    const std::size_t kept = std::min(m_added, m_capacity);
-    // Modified Gram-Schmidt: each projection is taken from what the ones before it left.
-    for (std::size_t k = 0; k < kept; ++k) {
-        if (k == slot && m_added >= m_capacity)
-            continue;
-        const std::vector<double>& keptZ = m_z[k];
-        const std::vector<double>& keptQ = m_q[k];
-        const double projection = std::transform_reduce(q.begin(), q.end(), keptQ.begin(), 0.0);
-        for (std::size_t i = 0; i < m_size; ++i) {
-            q[i] -= projection * keptQ[i];
-            z[i] -= projection * keptZ[i];
-        }
+    if (m_count == 0)
+        m_roundNorm = residualNorm;
+    if (m_count < m_room)
+        return;
+    if (m_room < largestRoom && !(residualNorm < slowRound * m_roundNorm)) {
+        m_room = std::min(2 * m_room, largestRoom);
+    } else {
+        m_count = 0;
+        m_roundNorm = residualNorm;
     }
-    const double norm = ScaleFreeNorm(q);
+}
+
+double ConjugateResiduals::Add(std::span<double> z, std::span<double> q, double residualNorm)
+{
+    MakeRoom(residualNorm);
+    // Classical Gram-Schmidt takes every projection from q as it is, in two passes over the directions; where that
+    // cancels most of q, its rounding shows, and a second time sets it right.
+    double norm = ScaleFreeNorm(q);
+    for (int pass = 0; pass < 2 && m_count > 0 && norm > 0 && std::isfinite(norm); ++pass) {
+        Project(z, q);
+        const double before = norm;
+        norm = ScaleFreeNorm(q);
+        if (!(norm < reorthogonalisedShare * before))
+            break;
+    }
     if (!(norm > 0) || !std::isfinite(norm))
         return norm;
     for (std::size_t i = 0; i < m_size; ++i) {
         z[i] /= norm;
         q[i] /= norm;
     }
-    if (slot == m_z.size()) {
+    if (m_count == m_z.size()) {
         m_z.emplace_back(m_size);
         m_q.emplace_back(m_size);
     }
-    std::ranges::copy(z, m_z[slot].begin());
-    std::ranges::copy(q, m_q[slot].begin());
-    ++m_added;
+    std::ranges::copy(z, m_z[m_count].begin());
+    std::ranges::copy(q, m_q[m_count].begin());
+    ++m_count;
     return norm;
+}
+
+void ConjugateResiduals::Project(std::span<double> z, std::span<double> q)
+{
+    // In blocks of rows, so that the block of q stays in the cache while each direction passes.
+    m_projections.assign(m_count, 0.0);
+    for (std::size_t first = 0; first < m_size; first += blockRows) {
+        const std::size_t last = std::min(first + blockRows, m_size);
+        for (std::size_t k = 0; k < m_count; ++k) {
+            const double* keptQ = m_q[k].data();
+            double sum = 0;
+            for (std::size_t i = first; i < last; ++i)
+                sum += q[i] * keptQ[i];
+            m_projections[k] += sum;
+        }
+    }
+    for (std::size_t first = 0; first < m_size; first += blockRows) {
+        const std::size_t last = std::min(first + blockRows, m_size);
+        for (std::size_t k = 0; k < m_count; ++k) {
+            const double projection = m_projections[k];
+            const double* keptQ = m_q[k].data();
+            const double* keptZ = m_z[k].data();
+            for (std::size_t i = first; i < last; ++i) {
+                q[i] -= projection * keptQ[i];
+                z[i] -= projection * keptZ[i];
+            }
+        }
+    }
 }
 
 } // namespace pelsor

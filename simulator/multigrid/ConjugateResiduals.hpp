@@ -7,26 +7,47 @@
 namespace pelsor {
 
 /// The search directions of a flexible generalised conjugate residual method: pairs (z, q = A z) whose q are
-/// orthonormal, so that a step along each minimises the residual over all of them. Any z will do, so the z of each
-/// iteration may come from a preconditioner that changes from one to the next. The storage is kept from solve to solve.
+/// orthonormal, so that stepping along each in turn minimises the residual over all of them. Any z will do, so the z
+/// of each iteration may come from a preconditioner that changes from one to the next.
+///
+/// Once its room is full, the method starts anew from the residual that it has reached. Where a round of directions
+/// has not cut the residual by much, the room doubles instead, up to a limit, so that only systems that need many
+/// directions get the memory for them. The storage is kept from solve to solve.
 class ConjugateResiduals {
 public:
-    /// Keeps at most `capacity` directions, after which the next one starts them anew.
-    explicit ConjugateResiduals(std::size_t capacity) : m_capacity(capacity) {}
-
     /// Drops every direction, for vectors of `size` values.
     void Restart(std::size_t size);
 
-    /// Turns (z, q = A z), in place, into a direction orthogonal in q to those kept, with a q of unit norm, and keeps
-    /// it. Returns the norm of the part of q outside those kept; where that is 0 or not finite, nothing is kept.
-    double Add(std::span<double> z, std::span<double> q);
+    /// Makes (z, q = A z), in place, orthogonal in q to the directions kept and of a q of unit norm, and keeps it.
+    /// `residualNorm` is that of the residual from which z was made. Returns the norm of the part of q outside the
+    /// directions kept; where that is 0 or not finite, nothing is kept.
+    double Add(std::span<double> z, std::span<double> q, double residualNorm);
 
 private:
-    std::size_t m_capacity;
+    static constexpr std::size_t initialRoom = 8;
+    static constexpr std::size_t largestRoom = 32;
+
+    /// A round of directions that leaves more than this share of the residual that it started from makes the room
+    /// grow.
+    static constexpr double slowRound = 0.5;
+
+    /// Where projecting q on the directions kept leaves less than this share of its norm, it is projected again.
+    static constexpr double reorthogonalisedShare = 0.5;
+    static constexpr std::size_t blockRows = 1024;
+
+    /// Makes room for the next direction: starts anew, or grows.
+    void MakeRoom(double residualNorm);
+
+    /// Takes from q its projection on each direction kept, and from z the same share of that direction's z.
+    void Project(std::span<double> z, std::span<double> q);
+
     std::size_t m_size = 0;
-    std::size_t m_added = 0; ///< Since the last restart.
+    std::size_t m_room = initialRoom;
+    std::size_t m_count = 0;
+    double m_roundNorm = 0; ///< Of the residual that the latest round of directions started from.
     std::vector<std::vector<double>> m_z;
     std::vector<std::vector<double>> m_q;
+    std::vector<double> m_projections; ///< Of q on each direction kept.
 };
 
 } // namespace pelsor

@@ -63,15 +63,16 @@ void CycleDriver::Factorise()
 
 SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
 {
-    // The finest level's b holds the residual r, on which each cycle starts, and its x what the cycle makes of it, z.
+    // The finest level's b holds the residual r, on which each cycle starts, its x what the cycle makes of it, z, and
+    // its residual, which the cycle no longer needs then, q = A z.
     AMGLevel& finest = m_levels.front();
     std::vector<double>& r = finest.b;
     std::vector<double>& z = finest.x;
+    std::vector<double>& q = finest.residual;
     Acceleration& a = m_acceleration;
     a.x.assign(z.begin(), z.end());
     a.b.assign(r.begin(), r.end());
     a.best.assign(z.begin(), z.end());
-    a.q.resize(z.size());
     a.directions.Restart(z.size());
 
     const auto roundingError = [&] { return RoundingError(finest.sliced.DiagonalNorm(a.x)); };
@@ -79,14 +80,15 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
         finest.sliced.Residual(a.b, a.x, r);
         return Norm(r);
     };
-    StoppingRule rule(m_tolerance, updateResidual(), roundingError());
+    double norm = updateResidual();
+    StoppingRule rule(m_tolerance, norm, roundingError());
     int cycles = 0;
     bool hasBrokenDown = false;
     while (cycles < m_options.maxCycles && !rule.ShouldStop()) {
         Precondition(cycle);
         ++cycles;
-        finest.sliced.Product(z, a.q);
-        const double newPart = a.directions.Add(z, a.q);
+        finest.sliced.Product(z, q);
+        const double newPart = a.directions.Add(z, q, norm);
         // A zero pivot of the coarsest solve, or a zero diagonal that a smoother divides by, leaves no direction.
         if (!std::isfinite(newPart)) {
             hasBrokenDown = true;
@@ -94,11 +96,12 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
         }
         // A cycle that finds nothing new, as one of methods of unknown names, leaves the iterate as it is.
         if (newPart > 0) {
-            const double step = std::transform_reduce(r.begin(), r.end(), a.q.begin(), 0.0);
+            const double step = std::transform_reduce(r.begin(), r.end(), q.begin(), 0.0);
             for (std::size_t i = 0; i < a.x.size(); ++i)
                 a.x[i] += step * z[i];
         }
-        if (rule.Record(updateResidual(), roundingError))
+        norm = updateResidual();
+        if (rule.Record(norm, roundingError))
             std::ranges::copy(a.x, a.best.begin());
     }
     std::ranges::copy(a.best, z.begin());

@@ -17,14 +17,10 @@ struct SolveOutcome {
 
 /// The storage of the accelerated cycles, kept from one solve to the next.
 struct Acceleration {
-    /// How many directions the method keeps before it starts anew.
-    static constexpr std::size_t directionCount = 8;
-
-    ConjugateResiduals directions{directionCount};
+    ConjugateResiduals directions;
     std::vector<double> x;    ///< The iterate.
     std::vector<double> b;    ///< The right-hand side of the finest level, whose own b holds the residual.
     std::vector<double> best; ///< The iterate of the smallest residual norm.
-    std::vector<double> q;    ///< A z, where z is what a cycle makes of the residual.
 };
 
 /// The cycles of one solve, with the factorisations that they share. A cycle is a sequence of legs; a leg restricts the

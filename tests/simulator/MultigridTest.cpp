@@ -300,7 +300,7 @@ TEST(Multigrid, StopsQuietlyOnlyWhereItsResidualStopsFallingNearTheRoundingError
 
 TEST(Multigrid, ASlowSolveFarAboveTheRoundingErrorRunsItsCourse)
 {
-    // Gauss-Seidel alone, a pass a cycle, gains less than a tenth in fifty cycles on this system.
+    // Gauss-Seidel alone, a pass a cycle, leaves this system far from what rounding leaves after 300 cycles.
     AMGSolver solver;
     solver.SetCycle('V', 300);
     solver.SetSolvers("none", "GS", 50, 0);
@@ -309,7 +309,7 @@ TEST(Multigrid, ASlowSolveFarAboveTheRoundingErrorRunsItsCourse)
     const std::vector<double> x = system.Solve(solver, 0);
     EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("em 300 ciclos"));
     EXPECT_EQ(solver.LastSolve().cycles, 300);
-    EXPECT_GT(system.ResidualNorm(x), 1e-6 * Norm(system.b));
+    EXPECT_GT(system.ResidualNorm(x), 1e-8 * Norm(system.b));
 }
 
 TEST(Multigrid, ReportsRunningOutOfCycles)
