@@ -47,13 +47,13 @@ void ConjugateResiduals::Restart(std::size_t size)
     m_count = 0;
 }
 
-void ConjugateResiduals::MakeRoom(double residualNorm)
+void ConjugateResiduals::MakeRoom(double residualNorm, bool isNearRounding)
 {
     if (m_count == 0)
         m_roundNorm = residualNorm;
     if (m_count < m_room)
         return;
-    if (m_room < largestRoom && !(residualNorm < slowRound * m_roundNorm)) {
+    if (m_room < largestRoom && !isNearRounding && !(residualNorm < slowRound * m_roundNorm)) {
         m_room = std::min(2 * m_room, largestRoom);
     } else {
         m_count = 0;
@@ -61,9 +61,9 @@ void ConjugateResiduals::MakeRoom(double residualNorm)
     }
 }
 
-double ConjugateResiduals::Add(std::span<double> z, std::span<double> q, double residualNorm)
+double ConjugateResiduals::Add(std::span<double> z, std::span<double> q, double residualNorm, bool isNearRounding)
 {
-    MakeRoom(residualNorm);
+    MakeRoom(residualNorm, isNearRounding);
     // Classical Gram-Schmidt takes every projection from q as it is, in two passes over the directions; where that
     // cancels most of q, its rounding shows, and a second time sets it right.
     double norm = ScaleFreeNorm(q);

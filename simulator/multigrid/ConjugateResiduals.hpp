@@ -19,9 +19,10 @@ public:
     void Restart(std::size_t size);
 
     /// Makes (z, q = A z), in place, orthogonal in q to the directions kept and of a q of unit norm, and keeps it.
-    /// `residualNorm` is that of the residual from which z was made. Returns the norm of the part of q outside the
-    /// directions kept; where that is 0 or not finite, nothing is kept.
-    double Add(std::span<double> z, std::span<double> q, double residualNorm);
+    /// `residualNorm` is that of the residual from which z was made; near the rounding error, where the residual only
+    /// wanders, more room would not help. Returns the norm of the part of q outside the directions kept; where that is
+    /// 0 or not finite, nothing is kept.
+    double Add(std::span<double> z, std::span<double> q, double residualNorm, bool isNearRounding);
 
 private:
     static constexpr std::size_t initialRoom = 8;
@@ -36,7 +37,7 @@ private:
     static constexpr std::size_t blockRows = 1024;
 
     /// Makes room for the next direction: starts anew, or grows.
-    void MakeRoom(double residualNorm);
+    void MakeRoom(double residualNorm, bool isNearRounding);
 
     /// Takes from q its projection on each direction kept, and from z the same share of that direction's z.
     void Project(std::span<double> z, std::span<double> q);

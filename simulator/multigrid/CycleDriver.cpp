@@ -88,7 +88,7 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
         Precondition(cycle);
         ++cycles;
         finest.sliced.Product(z, q);
-        const double newPart = a.directions.Add(z, q, norm);
+        const double newPart = a.directions.Add(z, q, norm, rule.IsNearRounding());
         // A zero pivot of the coarsest solve, or a zero diagonal that a smoother divides by, leaves no direction.
         if (!std::isfinite(newPart)) {
             hasBrokenDown = true;

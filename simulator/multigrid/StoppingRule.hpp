@@ -46,11 +46,13 @@ public:
     /// Whether the best iterate is as good as could be asked of it, so that ending there is no failure.
     bool IsGoodEnough() const;
 
+    /// Whether the best iterate is so close to its rounding error that the norm no longer falls steadily.
+    bool IsNearRounding() const;
+
 private:
     /// Whether the best iterate has reached what the solve can reach.
     bool HasConverged() const;
     void CountProgress(double norm);
-    bool IsNearRounding() const;
 
     double m_tolerance;
     double m_smallestNorm;
