@@ -11,8 +11,8 @@ namespace pelsor {
 /// of each iteration may come from a preconditioner that changes from one to the next.
 ///
 /// Once its room is full, the method starts anew from the residual that it has reached. Where a round of directions
-/// has not cut the residual by much, the room doubles instead, up to a limit, so that only systems that need many
-/// directions get the memory for them. The storage is kept from solve to solve.
+/// has not halved the residual, the room doubles instead, up to a limit, so that only systems that need many
+/// directions get the memory for them. The storage and its room are kept from solve to solve.
 class ConjugateResiduals {
 public:
     /// Drops every direction, for vectors of `size` values.
@@ -26,7 +26,7 @@ public:
 
 private:
     static constexpr std::size_t initialRoom = 8;
-    static constexpr std::size_t largestRoom = 32;
+    static constexpr std::size_t largestRoom = 64;
 
     /// A round of directions that leaves more than this share of the residual that it started from makes the room
     /// grow.

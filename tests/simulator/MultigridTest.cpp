@@ -192,6 +192,23 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatIt
     }
 }
 
+TEST(Multigrid, EveryCycleAndSmootherConvergesBesideAProducerInTighterRockAndInThinLayersOfShale)
+{
+    // The coarse levels of these keep an error near the producer, or across the layers, that cycles alone don't remove.
+    const std::pair<const char*, TestSystem> systems[] = {
+        {"producer in rock 300 times tighter", FirstPressureSystem(TightProducer(48, 300))},
+        {"layers of shale", FirstPressureSystem(LayersOfShale(32, 1e-18))}};
+    for (const auto& [name, system] : systems) {
+        SCOPED_TRACE(name);
+        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
+            internal::CaptureStdout();
+            system.Solve(solver, 1e-14);
+            EXPECT_EQ(internal::GetCapturedStdout(), "");
+            EXPECT_LT(solver.LastSolve().cycles, 500);
+        });
+    }
+}
+
 TEST(Multigrid, NeverEndsAboveWhereItStartedAndSaysAfterHowManyCycles)
 {
     // Gauss-Seidel alone diverges on a matrix that is far from diagonally dominant.

@@ -230,17 +230,31 @@ TestModel CentredFlood(unsigned int n, InjectorCondition injector, Rock rock)
 }
 
 /// A `FiveSpot` of n by n squares at a rate of 10⁻¹⁰ m³/s whose producer, at 0 Pa, stands in the two elements of its
-/// square, a thousand times less permeable than the rest.
-inline TestModel TightProducer(unsigned int n)
+/// square, `tightness` times less permeable than the rest.
+inline TestModel TightProducer(unsigned int n, double tightness = 1e3)
 {
     TestModel model = FiveSpot(n);
     const double corner = 200 - 200.0 / n;
     SetRock(model, [=](double x, double y) {
-        const double k = x > corner && y > corner ? 1e-16 : 1e-13;
+        const double k = x > corner && y > corner ? 1e-13 / tightness : 1e-13;
         return std::array{k, k, 0.0};
     });
     model.wells[0]->value = 1e-10;
     model.wells[1]->value = 0;
+    return model;
+}
+
+/// Layers one square thick of n by n squares, shale of `shale` m² from the bottom and rock of 10⁻¹³ m², with an
+/// injector of 10⁻¹⁰ m³/s in the lower left corner and a producer at 0 Pa in the lower right one, in the shale.
+inline TestModel LayersOfShale(unsigned int n, double shale)
+{
+    TestModel model = Rectangle(n, n);
+    SetRock(model, [=](double, double y) {
+        const double k = static_cast<unsigned int>(y * n / 200) % 2 == 0 ? shale : 1e-13;
+        return std::array{k, k, 0.0};
+    });
+    model.AddWell(Well::tInjector, 0, Well::wbcPrescribedFlowRate, 1e-10);
+    model.AddWell(Well::tProducer, n, Well::wbcPrescribedPressure, 0);
     return model;
 }
 
