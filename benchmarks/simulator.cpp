@@ -48,7 +48,7 @@ double ProductSeconds(const SparseMatrix& matrix)
     });
 }
 
-/// The mean over a solve from zero, with the norm that follows each cycle.
+/// The mean time of an iteration over a solve from zero: an F cycle, its acceleration and the norm that follows.
 double CycleSeconds(const PressureSystem& system)
 {
     const SparseMatrix& matrix = system.Matrix();

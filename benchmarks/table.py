@@ -47,7 +47,7 @@ def simulator_rows(program, tiny):
 
     products, n = "matrix-vector products", int(figures["five_spot_n"])
     yield f"Five-spot, n = {n}, the whole run", products, figures["five_spot_products"], 800_000, 400_000
-    yield "One F cycle on its matrix", products, figures["f_cycle_products"], 9.5, 5
+    yield "One F-cycle iteration on its matrix", products, figures["f_cycle_products"], 9.5, 5
     for n, count in cycles.items():
         yield f"First pressure solve, n = {n}", "cycles", count, 300, 150
     yield f"Peak memory, n = {n}", "KiB a node", figures["peak_kib_per_node"], 2, 1
