@@ -63,7 +63,9 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
         {[](TestModel& m) { m.fluids->water = 1e306; }, "A pressão de um poço não é finita"_cp1252},
         {[](TestModel& m) { m.fluids->oil = 1e-310; }, "A mobilidade não é finita"_cp1252},
         {[](TestModel& m) {
-             m.curves->injected = m.curves->displaced = {1, 0};
+             // Pore volumes so large that the time to flush them overflows.
+             for (Mesh::TNode& node : m.mesh->nodes)
+                 node = {node.x * 1e152, node.y * 1e152};
          },
          "O passo de tempo não"_cp1252},
         {[](TestModel& m) {
