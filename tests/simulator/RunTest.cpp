@@ -58,6 +58,7 @@ well 0|Estado do Poço (aberto/fechado)|bool|-
 
 TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
 {
+    const std::string unreachable = "O passo de tempo é pequeno demais para chegar ao valor final"_cp1252;
     const std::pair<void (*)(TestModel&), std::string> faults[] = {
         {[](TestModel& m) { m.wells[0]->value = 1e300; }, "A pressão não é finita"_cp1252},
         {[](TestModel& m) { m.fluids->water = 1e306; }, "A pressão de um poço não é finita"_cp1252},
@@ -71,7 +72,15 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
         {[](TestModel& m) {
              m.curves->injected = {1, 0.5};
          },
-         "O passo de tempo é pequeno"_cp1252},
+         "O passo de tempo é pequeno demais para avançar o tempo"_cp1252},
+        {[](TestModel& m) { m.curves->maximum = 0.2 + 1e-15; }, unreachable},
+        {[](TestModel& m) {
+             // The water's curve jumps from 0 to 1 at the middle of the range.
+             m.curves->type = RockFluidProperties::rptChierici;
+             m.curves->injected = m.curves->displaced = {1, 0.8, 1e300};
+         },
+         unreachable},
+        {[](TestModel& m) { m.options->values[0] = 1e30; }, unreachable},
         {[](TestModel& m) { m.wells[0]->value = 0, m.wells[1]->value = 0; }, "Nenhum poço injetor"_cp1252},
         {[](TestModel& m) { m.wells[0]->condition = Well::wbcPrescribedPressure; }, "Nenhum poço injetor"_cp1252},
         {[](TestModel& m) { m.AddWell(Well::tProducer, 4, Well::wbcPrescribedFlowRate, 2e-4); }, "Restam"},
