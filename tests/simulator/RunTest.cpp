@@ -1,3 +1,6 @@
+#include "simulator/model/ImportModel.hpp"
+#include "tests/Failures.hpp"
+#include "tests/simulator/InScratchDirectory.hpp"
 #include "tests/simulator/Simulation.hpp"
 
 #include <boost/weak_ptr.hpp>
@@ -104,6 +107,26 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
         EXPECT_THAT(simulation.messages.back(), StartsWith("Execução abortada. Erro: "_cp1252 + reason));
         EXPECT_EQ(simulation.progress.back(), 100);
     }
+}
+
+class RunWithoutOwner : public InScratchDirectory {};
+
+TEST_F(RunWithoutOwner, EndsWhenASaturationLeavesItsRange)
+{
+    const TestModel model = FiveSpot(4);
+    EbVFMSimulator simulator;
+    model.HandTo(simulator);
+    ModelInput input = ImportModel(simulator);
+    EbVFMEngine engine;
+    std::string message;
+    ASSERT_TRUE(engine.Setup(input.simulation, input.mesh, "", message, nullptr));
+    engine.Run();
+
+    // Explicit steps four times as long as the stable one overshoot; the front end can't ask for them.
+    input.simulation.stableStep.factor = 4;
+    ASSERT_TRUE(engine.Setup(input.simulation, input.mesh, "", message, nullptr));
+    EXPECT_FAILURE(std::runtime_error, engine.Run(),
+                   "A saturação saiu do intervalo entre as saturações mínima e máxima"_cp1252);
 }
 
 TEST(Run, NeedsAMeshForItsResults)
