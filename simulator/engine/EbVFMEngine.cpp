@@ -5,6 +5,7 @@
 #include "simulator/engine/SetupChecks.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
+#include <algorithm>
 #include <iomanip>
 #include <numeric>
 #include <sstream>
@@ -45,6 +46,8 @@ bool EbVFMEngine::Setup(const SimulationInput& input, const MeshInput& mesh, con
     m_transport = WaterTransport(m_domain, m_fluids, input.stableStep);
     m_clock = TimeControl(input.schedule, input.controller);
     m_initialSaturation = input.initialWaterSaturation;
+    m_saturationBounds = {std::min(input.fluids.saturationRange.minimum, m_initialSaturation),
+                          std::max(input.fluids.saturationRange.maximum, m_initialSaturation)};
     m_recomputesStep = input.stableStep.recomputeEachStep;
     m_outputs = input.outputs;
     if (!owner) {
@@ -134,6 +137,7 @@ void EbVFMEngine::SaturationStep()
 
     m_transport.Advance(m_saturation, m_clock.Step());
     RequireFiniteSaturation(m_saturation);
+    RequireSaturationWithin(m_saturation, m_saturationBounds);
     m_wells.Accumulate(m_fluids, m_saturation, m_clock.Step());
     ++m_counts.saturationSteps;
 }
@@ -220,8 +224,12 @@ void EbVFMEngine::WriteFieldResults()
         results.saturation = m_domain.ToMeshNodes(m_saturation, m_initialSaturation);
     if (m_outputs.pressure)
         results.pressure = m_domain.ToMeshNodes(Pressure(), 0);
-    if (m_outputs.velocity)
+    if (m_outputs.velocity) {
         results.velocities = ComputeElementVelocities(m_domain, m_fluids, m_saturation, m_pressureDrop);
+        for (const std::vector<double>* velocity : {&results.velocities.waterX, &results.velocities.waterY,
+                                                    &results.velocities.oilX, &results.velocities.oilY})
+            RequireFiniteVelocity(*velocity);
+    }
     Results().Write(results);
 }
 

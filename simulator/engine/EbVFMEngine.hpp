@@ -58,6 +58,7 @@ private:
     Fluids m_fluids;
     WellSet m_initialWells;
     double m_initialSaturation = 0;
+    SaturationRange m_saturationBounds; ///< The range, widened to take in the initial saturation.
     bool m_recomputesStep = true;
 
     PressureSystem m_pressureSystem;

@@ -3,6 +3,7 @@
 #include "simulator/support/AreFinite.hpp"
 #include "simulator/support/CodePage1252.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,25 @@ void RequireFiniteSaturation(std::span<const double> saturation)
 {
     if (!AreFinite(saturation))
         throw std::runtime_error("A saturação não é finita"_cp1252);
+}
+
+void RequireSaturationWithin(std::span<const double> saturation, SaturationRange bounds)
+{
+    // A solve leaves each node out of balance by a little, and where the water has swept the rock nothing pulls the
+    // saturation back. A node that hardly changes doesn't bound the step, and near a producer it can swing past the
+    // range. On irregular meshes, ordinary runs have gone 1.4e-4 beyond it.
+    constexpr double allowance = 1e-2;
+    if (saturation.empty())
+        return;
+    const auto [lowest, highest] = std::ranges::minmax(saturation);
+    if (lowest < bounds.minimum - allowance || highest > bounds.maximum + allowance)
+        throw std::runtime_error("A saturação saiu do intervalo entre as saturações mínima e máxima"_cp1252);
+}
+
+void RequireFiniteVelocity(std::span<const double> velocity)
+{
+    if (!AreFinite(velocity))
+        throw std::runtime_error("A velocidade não é finita"_cp1252);
 }
 
 void RequireFinitePressure(std::span<const double> pressure, double residualNorm)

@@ -7,6 +7,13 @@
 namespace pelsor {
 
 void RequireFiniteSaturation(std::span<const double> saturation);
+
+/// Allows each saturation 0.01 beyond `bounds`, for what the pressure solves and the bound on the step let through.
+void RequireSaturationWithin(std::span<const double> saturation, SaturationRange bounds);
+
+/// Of one field of reported velocities.
+void RequireFiniteVelocity(std::span<const double> velocity);
+
 void RequireFinitePressure(std::span<const double> pressure, double residualNorm);
 void RequireFiniteMobility(std::span<const double> mobility);
 

@@ -167,17 +167,47 @@ Refusal CheckRock(const MeshInput& mesh, const SimulationInput& input)
     return {};
 }
 
+std::vector<std::string> ParameterNames(RockFluidProperties::TRelativePermeabilityType type)
+{
+    switch (type) {
+    case RockFluidProperties::rptCorey: return {"O ponto terminal", "O expoente"};
+    case RockFluidProperties::rptChierici: return {"O ponto terminal", "O coeficiente", "O expoente"};
+    default: return {"O expoente"};
+    }
+}
+
+/// A curve rises from 0 to its end point only if each of its parameters is positive: a Corey or piston exponent of 0
+/// makes it a constant, and a negative one makes it infinite at 0; a Chierici coefficient or exponent that is not
+/// positive keeps it from 0. The count of the parameters has been checked.
+Refusal CheckCurve(RockFluidProperties::TRelativePermeabilityType type, std::span<const double> parameters,
+                   const char* phase)
+{
+    const std::vector<std::string> names = ParameterNames(type);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!(parameters[i] > 0))
+            return names[i] + " da curva de permeabilidade relativa da fase "_cp1252 + phase +
+                   " deve ser positivo"_cp1252;
+    return {};
+}
+
 Refusal CheckFluids(const MeshInput&, const SimulationInput& input)
 {
     const FluidInput& fluids = input.fluids;
+    const SaturationRange range = fluids.saturationRange;
     if (fluids.waterViscosity <= 0 || fluids.oilViscosity <= 0)
         return "As viscosidades dos fluidos devem ser positivas"_cp1252;
-    if (fluids.saturationRange.maximum <= fluids.saturationRange.minimum)
+    if (range.maximum <= range.minimum)
         return "A saturação máxima deve ser maior que a saturação mínima"_cp1252;
+    if (range.minimum < 0 || range.maximum > 1)
+        return "As saturações mínima e máxima devem estar entre 0 e 1"_cp1252;
     if (input.initialWaterSaturation < 0 || input.initialWaterSaturation > 1)
         return "A saturação inicial de água deve estar entre 0 e 1"_cp1252;
     if (fluids.curveType < RockFluidProperties::rptCorey || fluids.curveType > RockFluidProperties::rptPiston)
         return "Tipo de curva de permeabilidade relativa desconhecido"_cp1252;
+    if (Refusal refusal = CheckCurve(fluids.curveType, fluids.injectedParameters, "injetada"))
+        return refusal;
+    if (fluids.curveType != RockFluidProperties::rptPiston)
+        return CheckCurve(fluids.curveType, fluids.displacedParameters, "deslocada");
     return {};
 }
 

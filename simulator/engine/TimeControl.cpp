@@ -32,6 +32,13 @@ void TimeControl::Advance(double poreVolumeRate)
         throw std::runtime_error("O passo de tempo não é finito"_cp1252);
     if (time <= m_run.time)
         throw std::runtime_error("O passo de tempo é pequeno demais para avançar o tempo"_cp1252);
+    // Steps too small to change the final value would stop changing the time, or the injected pore volumes, before
+    // they reach it. The first step, which is set by the injectors and never longer than 1e30 s, may be far shorter
+    // than the stable steps after it.
+    const double advance =
+        m_schedule.quantityType == SimulationOptions::qtPVI ? poreVolumeRate * m_run.step : m_run.step;
+    if (HasStarted() && m_schedule.finalValue + advance == m_schedule.finalValue)
+        throw std::runtime_error("O passo de tempo é pequeno demais para chegar ao valor final"_cp1252);
 
     m_run.time = time;
     m_run.injectedPoreVolumes += poreVolumeRate * m_run.step;

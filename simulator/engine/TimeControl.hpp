@@ -23,7 +23,8 @@ public:
     void SetStep(double step) { m_run.step = step; }
 
     /// Takes one saturation step, during which `poreVolumeRate` pore volumes are injected each second. Throws
-    /// `std::runtime_error` when the step is not finite, or too small to change the time.
+    /// `std::runtime_error` when the step is not finite, too small to change the time, or so small that steps like it
+    /// could never reach the final value.
     void Advance(double poreVolumeRate);
 
     /// Scales the interval between pressure solves, so as to bring the measure of change between them to its target.

@@ -33,10 +33,31 @@ public:
 
     double FractionalFlowDerivative(double saturation) const;
 
-    /// The largest derivative among evenly spread samples of the range; never negative.
+    /// The largest derivative over the range, to within 1e-5 of itself wherever it peaks; never negative. Where f rises
+    /// between two neighbouring saturations more steeply than anywhere else, that rise counts as its slope.
     double MaxFractionalFlowDerivative() const;
 
 private:
+    struct Sample {
+        double saturation = 0;
+        double fraction = 0;
+        double slope = 0;
+    };
+
+    /// The largest of the slopes that it has met, or 0; it passes over those that are not a number.
+    struct Steepest {
+        void Meet(double other)
+        {
+            if (other > slope)
+                slope = other;
+        }
+
+        double slope = 0;
+    };
+
+    Sample SampleAt(double saturation) const;
+    double SteepestBetween(double low, double high) const;
+
     template <class Quantity>
     void Tabulate(std::span<const double> saturations, std::span<double> results, Quantity quantity) const;
 

@@ -155,7 +155,8 @@ def test_object_that_is_not_callable_fails_at_the_first_report(simulator):
 
 @pytest.mark.parametrize("built_in_callable", [None, slice])
 def test_ctrl_c_stops_a_run_that_executes_no_python(built_in_callable):
-    endless = flood(Square(3), pore_volumes=1e30)
+    # Some 10¹¹ steps; a final value too large for the steps to change would end the run at once.
+    endless = flood(Square(3), pore_volumes=1e9)
     if built_in_callable:
         endless.RegisterStatusCallback(built_in_callable)
     assert endless.CheckSetup()[0]

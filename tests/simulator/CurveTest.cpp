@@ -57,5 +57,33 @@ TEST(Fluids, PistonCurvesMakeTheFractionalFlowAPower)
     EXPECT_NEAR(fluids.MaxFractionalFlowDerivative(), 3 / 0.6, 1e-12);
 }
 
+/// The largest slope of the fractional flow of quadratic Corey curves, f = s² / (s² + r (1 − s)²) with r the ratio of
+/// the water's viscosity to the oil's, over a range of width 0.6: f′ = 2 r s (1 − s) / (s² + r (1 − s)²)² / 0.6,
+/// whose logarithm falls through 0 once.
+double QuadraticCoreyMaxSlope(double r)
+{
+    const auto slope = [r](double s) { return 2 * r * s * (1 - s) / std::pow(s * s + r * (1 - s) * (1 - s), 2) / 0.6; };
+    const auto rising = [r](double s) {
+        const double d = s * s + r * (1 - s) * (1 - s);
+        return 1 / s - 1 / (1 - s) - 2 * (2 * s - 2 * r * (1 - s)) / d > 0;
+    };
+    double low = 0, high = 1;
+    for (int i = 0; i < 200; ++i)
+        (rising((low + high) / 2) ? low : high) = (low + high) / 2;
+    return slope((low + high) / 2);
+}
+
+TEST(Fluids, FindsTheLargestSlopeOfANarrowPeakNearAnEndOfTheRange)
+{
+    // Water 2·10⁴ and 2·10⁵ times as viscous as the oil puts the peak 0.4 % and 0.13 % of the range below its top,
+    // where a hundred even samples find a half and a thirtieth of it; oil 10⁶ times as viscous puts it 0.06 % above
+    // the bottom.
+    for (const auto& [water, oil] : {std::pair{100.0, 5e-3}, {1000.0, 5e-3}, {1e-3, 1000.0}}) {
+        const Fluids fluids({water, oil, {0.2, 0.8}, corey, {1, 2}, {1, 2}});
+        const double exact = QuadraticCoreyMaxSlope(water / oil);
+        EXPECT_NEAR(fluids.MaxFractionalFlowDerivative(), exact, 1e-6 * exact) << water << ' ' << oil;
+    }
+}
+
 } // namespace
 } // namespace pelsor

@@ -1,3 +1,6 @@
+#include "simulator/model/ImportModel.hpp"
+#include "tests/Failures.hpp"
+#include "tests/simulator/InScratchDirectory.hpp"
 #include "tests/simulator/Simulation.hpp"
 
 #include <boost/weak_ptr.hpp>
@@ -58,18 +61,29 @@ well 0|Estado do Poço (aberto/fechado)|bool|-
 
 TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
 {
+    const std::string unreachable = "O passo de tempo é pequeno demais para chegar ao valor final"_cp1252;
     const std::pair<void (*)(TestModel&), std::string> faults[] = {
         {[](TestModel& m) { m.wells[0]->value = 1e300; }, "A pressão não é finita"_cp1252},
         {[](TestModel& m) { m.fluids->water = 1e306; }, "A pressão de um poço não é finita"_cp1252},
         {[](TestModel& m) { m.fluids->oil = 1e-310; }, "A mobilidade não é finita"_cp1252},
         {[](TestModel& m) {
-             m.curves->injected = m.curves->displaced = {1, 0};
+             // Pore volumes so large that the time to flush them overflows.
+             for (Mesh::TNode& node : m.mesh->nodes)
+                 node = {node.x * 1e152, node.y * 1e152};
          },
          "O passo de tempo não"_cp1252},
         {[](TestModel& m) {
              m.curves->injected = {1, 0.5};
          },
-         "O passo de tempo é pequeno"_cp1252},
+         "O passo de tempo é pequeno demais para avançar o tempo"_cp1252},
+        {[](TestModel& m) { m.curves->maximum = 0.2 + 1e-15; }, unreachable},
+        {[](TestModel& m) {
+             // The water's curve jumps from 0 to 1 at the middle of the range.
+             m.curves->type = RockFluidProperties::rptChierici;
+             m.curves->injected = m.curves->displaced = {1, 0.8, 1e300};
+         },
+         unreachable},
+        {[](TestModel& m) { m.options->values[0] = 1e30; }, unreachable},
         {[](TestModel& m) { m.wells[0]->value = 0, m.wells[1]->value = 0; }, "Nenhum poço injetor"_cp1252},
         {[](TestModel& m) { m.wells[0]->condition = Well::wbcPrescribedPressure; }, "Nenhum poço injetor"_cp1252},
         {[](TestModel& m) { m.AddWell(Well::tProducer, 4, Well::wbcPrescribedFlowRate, 2e-4); }, "Restam"},
@@ -93,6 +107,26 @@ TEST(Run, AbortsWithTheReasonWhenItCannotGoOn)
         EXPECT_THAT(simulation.messages.back(), StartsWith("Execução abortada. Erro: "_cp1252 + reason));
         EXPECT_EQ(simulation.progress.back(), 100);
     }
+}
+
+class RunWithoutOwner : public InScratchDirectory {};
+
+TEST_F(RunWithoutOwner, EndsWhenASaturationLeavesItsRange)
+{
+    const TestModel model = FiveSpot(4);
+    EbVFMSimulator simulator;
+    model.HandTo(simulator);
+    ModelInput input = ImportModel(simulator);
+    EbVFMEngine engine;
+    std::string message;
+    ASSERT_TRUE(engine.Setup(input.simulation, input.mesh, "", message, nullptr));
+    engine.Run();
+
+    // Explicit steps four times as long as the stable one overshoot; the front end can't ask for them.
+    input.simulation.stableStep.factor = 4;
+    ASSERT_TRUE(engine.Setup(input.simulation, input.mesh, "", message, nullptr));
+    EXPECT_FAILURE(std::runtime_error, engine.Run(),
+                   "A saturação saiu do intervalo entre as saturações mínima e máxima"_cp1252);
 }
 
 TEST(Run, NeedsAMeshForItsResults)

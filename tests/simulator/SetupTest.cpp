@@ -112,6 +112,55 @@ TEST(Setup, RefusesWhatWouldCrashOrGiveNaN)
     }
 }
 
+void UseChierici(TestModel& model)
+{
+    model.curves->type = RockFluidProperties::rptChierici;
+    model.curves->injected = model.curves->displaced = {1, 0.8, 1.2};
+}
+
+void UsePiston(TestModel& model, double exponent)
+{
+    model.curves->type = RockFluidProperties::rptPiston;
+    model.curves->injected = {exponent};
+}
+
+std::string NotPositive(const std::string& parameter, const std::string& phase)
+{
+    return parameter + " da curva de permeabilidade relativa da fase " + phase + " deve ser positivo";
+}
+
+TEST(Setup, RefusesSaturationsOutsideAFractionAndCurvesThatCannotRiseFromZero)
+{
+    const std::string range = "As saturações mínima e máxima devem estar entre 0 e 1"_cp1252;
+    const Fault faults[] = {
+        {[](TestModel& m) { m.curves->maximum = 1.2; }, range},
+        {[](TestModel& m) { m.curves->minimum = -0.1; }, range},
+        {[](TestModel& m) { m.curves->minimum = -1e300, m.curves->maximum = 1e300; }, range},
+        {[](TestModel& m) { m.curves->injected[0] = 0; }, NotPositive("O ponto terminal", "injetada")},
+        {[](TestModel& m) { m.curves->displaced[0] = -1; }, NotPositive("O ponto terminal", "deslocada")},
+        {[](TestModel& m) { m.curves->injected[1] = -2; }, NotPositive("O expoente", "injetada")},
+        {[](TestModel& m) { m.curves->displaced[1] = 0; }, NotPositive("O expoente", "deslocada")},
+        {[](TestModel& m) { UseChierici(m), m.curves->displaced[0] = 0; },
+         NotPositive("O ponto terminal", "deslocada")},
+        {[](TestModel& m) { UseChierici(m), m.curves->injected[1] = 0; }, NotPositive("O coeficiente", "injetada")},
+        {[](TestModel& m) { UseChierici(m), m.curves->injected[1] = -1; }, NotPositive("O coeficiente", "injetada")},
+        {[](TestModel& m) { UseChierici(m), m.curves->displaced[2] = 0; }, NotPositive("O expoente", "deslocada")},
+        {[](TestModel& m) { UsePiston(m, 0); }, NotPositive("O expoente", "injetada")},
+        {[](TestModel& m) { UsePiston(m, -1.5); }, NotPositive("O expoente", "injetada")},
+    };
+    for (const auto& [spoil, refusal] : faults) {
+        TestModel model = FiveSpot(4);
+        spoil(model);
+        EXPECT_EQ(RefusalOf(model), refusal);
+    }
+
+    // A piston's curves take one parameter; the displaced list goes unread.
+    TestModel model = FiveSpot(4);
+    UsePiston(model, 2);
+    model.curves->displaced = {-1};
+    Simulation(model).Complete();
+}
+
 TEST(Setup, ThatThrowsLeavesNothingToRun)
 {
     const TestModel model = FiveSpot(4);
