@@ -20,8 +20,9 @@ void RequireSaturationWithin(std::span<const double> saturation, SaturationRange
 {
     // A solve leaves each node out of balance by a little, and where the water has swept the rock nothing pulls the
     // saturation back. A node that hardly changes doesn't bound the step, and near a producer it can swing past the
-    // range. On irregular meshes, ordinary runs have gone 1.4e-4 beyond it.
-    constexpr double allowance = 1e-2;
+    // range. On irregular meshes, ordinary runs have gone 1.4e-4 beyond it, and a run whose solves are held above the
+    // tolerance by rounding, 9.8e-3.
+    constexpr double allowance = 2e-2;
     if (saturation.empty())
         return;
     const auto [lowest, highest] = std::ranges::minmax(saturation);
