@@ -21,8 +21,8 @@ public:
     void SetFileOptions(bool loadCoarseMaps, bool saveCoarseMaps, bool writeSolution);
 
     /// Improves x until the Euclidean norm of A x - b is below `tolerance` or what rounding leaves of it, or has
-    /// stopped falling close to that, or the cycles run out, or the norm grows without bound, and returns the best x
-    /// that it met.
+    /// stopped falling close to that, or the cycles run out, or a cycle breaks down, and returns the best x that it
+    /// met.
     ///
     /// A has a value, a row and a column for each entry. Its rows ascend, and each holds its diagonal and no column
     /// twice; every `blockSize` consecutive rows belong to one mesh node. A system or an option outside these limits,
@@ -37,7 +37,7 @@ public:
     const SolveOutcome& LastSolve() const { return m_lastSolve; }
     const AMGHierarchy& Hierarchy() const { return m_hierarchy; }
 
-    /// The processor time that all solves have spent in cycles.
+    /// The processor time that all solves have spent iterating: in cycles, and in the steps along them.
     double CycleSeconds() const { return m_cycleTimer.Seconds(); }
 
 private:

@@ -83,18 +83,15 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
     double norm = updateResidual();
     StoppingRule rule(m_tolerance, norm, roundingError());
     int cycles = 0;
-    bool hasBrokenDown = false;
     while (cycles < m_options.maxCycles && !rule.ShouldStop()) {
         Precondition(cycle);
         ++cycles;
         finest.sliced.Product(z, q);
         const double newPart = a.directions.Add(z, q, norm, rule.IsNearRounding());
         // A zero pivot of the coarsest solve, or a zero diagonal that a smoother divides by, leaves no direction.
-        if (!std::isfinite(newPart)) {
-            hasBrokenDown = true;
+        if (!std::isfinite(newPart))
             break;
-        }
-        // A cycle that finds nothing new, as one of methods of unknown names, leaves the iterate as it is.
+        // A cycle that finds nothing new, as one whose methods have unknown names, leaves the iterate as it is.
         if (newPart > 0) {
             const double step = std::transform_reduce(r.begin(), r.end(), q.begin(), 0.0);
             for (std::size_t i = 0; i < a.x.size(); ++i)
@@ -106,7 +103,7 @@ SolveOutcome CycleDriver::Iterate(void (CycleDriver::*cycle)())
     }
     std::ranges::copy(a.best, z.begin());
     std::ranges::copy(a.b, r.begin());
-    if (hasBrokenDown || !rule.IsGoodEnough())
+    if (!rule.IsGoodEnough())
         ReportNonConvergence({cycles, rule.SmallestNorm()});
     return {cycles, rule.SmallestNorm()};
 }

@@ -32,9 +32,9 @@ public:
     /// Iterates until the norm of the finest residual is below the tolerance, or below what rounding leaves of it, or
     /// has stopped falling close to that, and leaves the finest level with the iterate of the smallest norm. Each
     /// iteration runs one cycle, from zero on every level, on the residual, and steps along what the cycle makes of it
-    /// by the generalised conjugate residual method. Running out of cycles, a breakdown, or a norm that becomes
-    /// infinite or grows without bound, is reported on the standard output stream. An unknown cycle runs nothing, and
-    /// a method of an unknown name factorises nothing.
+    /// by the generalised conjugate residual method. Ending short of what it can reach, because the cycles run out, a
+    /// cycle breaks down, or the norm becomes infinite, is reported on the standard output stream. An unknown cycle
+    /// runs nothing, and a method of an unknown name factorises nothing.
     SolveOutcome Run();
 
 private:

@@ -37,7 +37,6 @@ public:
     }
 
     double SmallestNorm() const { return m_smallestNorm; }
-    double LastNorm() const { return m_lastNorm; }
 
     /// Whether cycling on is pointless: the solve has converged, or it has stalled close to the rounding error, or the
     /// last norm is not finite.

@@ -129,7 +129,8 @@ TEST(Multigrid, ReturnsTheBestIterateAndSaysSoWhenACycleBreaksDown)
 
 TEST(Multigrid, ConvergesInADeepHierarchy)
 {
-    // Cycles that start from the coarse corrections of the cycle before diverge on this system.
+    // Cycles that start from the coarse corrections of the cycle before diverge on this system, and with the coarse
+    // levels alone from zero they take three times the iterations.
     const TestSystem system = FirstPressureSystem(FiveSpot(64));
     AMGSolver solver;
     solver.SetCoarsening(3, false);
@@ -137,6 +138,7 @@ TEST(Multigrid, ConvergesInADeepHierarchy)
     solver.SetCycle('F', 300);
     system.Solve(solver, 1e-11);
     EXPECT_LT(solver.LastSolve().residualNorm, 1e-11);
+    EXPECT_LT(solver.LastSolve().cycles, 40);
 }
 
 /// Runs `check` with a solver that has the plug-in's options but the cycle and the smoother, for each pair of them.
@@ -195,9 +197,10 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatIt
 TEST(Multigrid, EveryCycleAndSmootherConvergesBesideAProducerInTighterRockAndInThinLayersOfShale)
 {
     // The coarse levels of these keep an error near the producer, or across the layers, that cycles alone don't remove.
+    // With V cycles, the layers need room for more than 32 directions.
     const std::pair<const char*, TestSystem> systems[] = {
         {"producer in rock 300 times tighter", FirstPressureSystem(TightProducer(48, 300))},
-        {"layers of shale", FirstPressureSystem(LayersOfShale(32, 1e-18))}};
+        {"layers of shale", FirstPressureSystem(LayersOfShale(64, 4, 1e-16))}};
     for (const auto& [name, system] : systems) {
         SCOPED_TRACE(name);
         ForEveryCycleAndSmoother([&](AMGSolver& solver) {
@@ -206,6 +209,17 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBesideAProducerInTighterRockAndInT
             EXPECT_EQ(internal::GetCapturedStdout(), "");
             EXPECT_LT(solver.LastSolve().cycles, 500);
         });
+    }
+}
+
+TEST(Multigrid, SolvesSystemsOfOtherSizesOneAfterAnother)
+{
+    // The directions that a solve keeps for the next must not outlast a change of size.
+    AMGSolver solver;
+    for (const int n : {20, 30, 20, 7, 30}) {
+        SCOPED_TRACE(n);
+        const TestSystem system = Diffusion(n);
+        EXPECT_THAT(system.Solve(solver, 1e-10), Pointwise(DoubleNear(1e-8), system.Solution()));
     }
 }
 
@@ -231,7 +245,7 @@ TEST(Multigrid, NeverEndsAboveWhereItStartedAndSaysAfterHowManyCycles)
         EXPECT_EQ(internal::GetCapturedStdout(), "Multigrid nao convergiu como esperado: Residuo = " +
                                                      (std::ostringstream() << solver.LastSolve().residualNorm).str() +
                                                      " em 50 ciclos.\n\n");
-        EXPECT_NEAR(solver.LastSolve().residualNorm, residualNorm(), 1e-13 * residualNorm());
+        EXPECT_DOUBLE_EQ(solver.LastSolve().residualNorm, residualNorm());
         EXPECT_LE(residualNorm(), initialNorm);
     }
 }

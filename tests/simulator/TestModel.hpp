@@ -244,17 +244,17 @@ inline TestModel TightProducer(unsigned int n, double tightness = 1e3)
     return model;
 }
 
-/// Layers one square thick of n by n squares, shale of `shale` m² from the bottom and rock of 10⁻¹³ m², with an
-/// injector of 10⁻¹⁰ m³/s in the lower left corner and a producer at 0 Pa in the lower right one, in the shale.
-inline TestModel LayersOfShale(unsigned int n, double shale)
+/// Layers `thickness` squares thick of n by n squares, rock of 10⁻¹³ m² from the bottom and shale of `shale` m², with
+/// an injector of 10⁻¹⁰ m³/s in the lower left corner and a producer at 0 Pa in the upper right one.
+inline TestModel LayersOfShale(unsigned int n, unsigned int thickness, double shale)
 {
     TestModel model = Rectangle(n, n);
     SetRock(model, [=](double, double y) {
-        const double k = static_cast<unsigned int>(y * n / 200) % 2 == 0 ? shale : 1e-13;
+        const double k = static_cast<unsigned int>(y * n / 200) / thickness % 2 == 1 ? shale : 1e-13;
         return std::array{k, k, 0.0};
     });
     model.AddWell(Well::tInjector, 0, Well::wbcPrescribedFlowRate, 1e-10);
-    model.AddWell(Well::tProducer, n, Well::wbcPrescribedPressure, 0);
+    model.AddWell(Well::tProducer, n * (n + 2), Well::wbcPrescribedPressure, 0);
     return model;
 }
 
