@@ -8,7 +8,7 @@ namespace pelsor {
 
 void RequireFiniteSaturation(std::span<const double> saturation);
 
-/// Allows each saturation 0.01 beyond `bounds`, for what the pressure solves and the bound on the step let through.
+/// Allows each saturation 0.02 beyond `bounds`, for what the pressure solves and the bound on the step let through.
 void RequireSaturationWithin(std::span<const double> saturation, SaturationRange bounds);
 
 /// Of one field of reported velocities.

@@ -177,8 +177,8 @@ std::vector<std::string> ParameterNames(RockFluidProperties::TRelativePermeabili
 }
 
 /// A curve rises from 0 to its end point only if each of its parameters is positive: a Corey or piston exponent of 0
-/// makes it a constant, and a negative one makes it infinite at 0; a Chierici coefficient or exponent that is not
-/// positive keeps it from 0. The count of the parameters has been checked.
+/// makes it a constant, and a negative one makes a Corey curve infinite at 0 and a piston curve fall; a Chierici
+/// coefficient or exponent that is not positive keeps it from 0. The count of the parameters has been checked.
 Refusal CheckCurve(RockFluidProperties::TRelativePermeabilityType type, std::span<const double> parameters,
                    const char* phase)
 {

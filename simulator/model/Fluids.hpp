@@ -33,8 +33,9 @@ public:
 
     double FractionalFlowDerivative(double saturation) const;
 
-    /// The largest derivative over the range, to within 1e-5 of itself wherever it peaks; never negative. Where f rises
-    /// between two neighbouring saturations more steeply than anywhere else, that rise counts as its slope.
+    /// The largest derivative over the range, to within a few thousandths of itself wherever it peaks, unless f rises
+    /// by less than 1e-6 across the peak; never negative. Where f rises between two neighbouring saturations more
+    /// steeply than anywhere else, by more than a percent, that rise counts as its slope.
     double MaxFractionalFlowDerivative() const;
 
 private:
