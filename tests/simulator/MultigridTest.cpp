@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 #include <sstream>
 
 namespace pelsor::testing {
@@ -155,6 +156,21 @@ void ForEveryCycleAndSmoother(Check check)
         }
 }
 
+/// Each of the named systems, in every mode, to `tolerance` within 500 iterations and without a word.
+void ExpectEveryCycleAndSmootherToConvergeQuietly(std::span<const std::pair<const char*, TestSystem>> systems,
+                                                  double tolerance)
+{
+    for (const auto& [name, system] : systems) {
+        SCOPED_TRACE(name);
+        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
+            internal::CaptureStdout();
+            system.Solve(solver, tolerance);
+            EXPECT_EQ(internal::GetCapturedStdout(), "");
+            EXPECT_LT(solver.LastSolve().cycles, 500);
+        });
+    }
+}
+
 TEST(Multigrid, EveryCycleAndSmootherConvergesWhereCorrectionsFeedEachOther)
 {
     // With the coarse corrections of earlier cycles as their starting points, four levels of these systems diverge.
@@ -183,15 +199,7 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBehindABarrierAndBesideAWellThatIt
         {"anisotropic, injector at a rate",
          FirstPressureSystem(CentredFlood(30, {Well::wbcPrescribedFlowRate, 1e-4}, AnisotropicRock(1000, 45)))},
         {"tight producer", FirstPressureSystem(TightProducer(32))}};
-    for (const auto& [name, system] : systems) {
-        SCOPED_TRACE(name);
-        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
-            internal::CaptureStdout();
-            system.Solve(solver, 1e-15);
-            EXPECT_EQ(internal::GetCapturedStdout(), "");
-            EXPECT_LT(solver.LastSolve().cycles, 500);
-        });
-    }
+    ExpectEveryCycleAndSmootherToConvergeQuietly(systems, 1e-15);
 }
 
 TEST(Multigrid, EveryCycleAndSmootherConvergesBesideAProducerInTighterRockAndInThinLayersOfShale)
@@ -201,15 +209,7 @@ TEST(Multigrid, EveryCycleAndSmootherConvergesBesideAProducerInTighterRockAndInT
     const std::pair<const char*, TestSystem> systems[] = {
         {"producer in rock 300 times tighter", FirstPressureSystem(TightProducer(48, 300))},
         {"layers of shale", FirstPressureSystem(LayersOfShale(64, 4, 1e-16))}};
-    for (const auto& [name, system] : systems) {
-        SCOPED_TRACE(name);
-        ForEveryCycleAndSmoother([&](AMGSolver& solver) {
-            internal::CaptureStdout();
-            system.Solve(solver, 1e-14);
-            EXPECT_EQ(internal::GetCapturedStdout(), "");
-            EXPECT_LT(solver.LastSolve().cycles, 500);
-        });
-    }
+    ExpectEveryCycleAndSmootherToConvergeQuietly(systems, 1e-14);
 }
 
 TEST(Multigrid, SolvesSystemsOfOtherSizesOneAfterAnother)
