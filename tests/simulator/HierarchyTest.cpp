@@ -55,8 +55,10 @@ TEST(Aggregation, KeepsApartWhatHardlyConnects)
     // Unless rows that are strongly connected lead around it, as around the hypotenuse of a right-angled triangle.
     EXPECT_THAT(AggregatesOf(5, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1e-9}, {3, 4, 1}, {4, 1, 1}}, 2),
                 ElementsAre(0, 0, 1, 1, 1));
-    // A row whose every connection is weak has no region of its own, and joins its neighbours.
+    // A row whose every connection is weak has no region of its own, and joins its neighbours: so does one whose sum is
+    // half its diagonal, which it doesn't exceed.
     EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 1, 1e-9}, {2, 2, 1e-9}}), ElementsAre(0, 0, 0));
+    EXPECT_THAT(AggregatesOf(3, {{0, 1, 1}, {1, 2, 1e-9}, {2, 1, 1e-9}, {2, 2, 2e-9}}), ElementsAre(0, 0, 0));
 }
 
 TEST(Aggregation, LeavesAloneARowHeldByItsDiagonalThatItsNeighboursHardlyFeel)

@@ -331,12 +331,13 @@ TEST(Multigrid, StopsQuietlyOnlyWhereItsResidualStopsFallingNearTheRoundingError
 
 TEST(Multigrid, ASlowSolveFarAboveTheRoundingErrorRunsItsCourse)
 {
-    // Gauss-Seidel alone, a pass a cycle, leaves this system far from what rounding leaves after 300 cycles.
+    // Gauss-Seidel alone, a pass a cycle, gains less than a tenth from cycle 150 to 300 on this system, far from what
+    // rounding leaves.
     AMGSolver solver;
     solver.SetCycle('V', 300);
     solver.SetSolvers("none", "GS", 50, 0);
     internal::CaptureStdout();
-    const TestSystem system = LogNormalFivePoint(60);
+    const TestSystem system = LogNormalFivePoint(120);
     const std::vector<double> x = system.Solve(solver, 0);
     EXPECT_THAT(internal::GetCapturedStdout(), HasSubstr("em 300 ciclos"));
     EXPECT_EQ(solver.LastSolve().cycles, 300);
